@@ -1,0 +1,137 @@
+#include "engine/CandidateFinder.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <boost/regex.hpp>
+
+#include "engine/TextRoutines.h"
+#include "wordlist/WordStore.h"
+
+namespace quirlbax {
+
+namespace {
+
+// One exception entry: a plain word or a compiled wildcard pattern.
+struct ExceptionEntry {
+    std::string word;
+    std::optional<boost::regex> pattern;
+
+    bool Matches(const std::string& candidate) const
+    {
+        return pattern ? boost::regex_match(candidate, *pattern) : candidate == word;
+    }
+};
+
+std::vector<ExceptionEntry> CompileExceptions(const SearchSettings& settings)
+{
+    std::vector<ExceptionEntry> entries;
+    if (!settings.exceptionsInUse)
+        return entries;
+    for (const std::string& text : settings.exceptions) {
+        ExceptionEntry entry{text, std::nullopt};
+        if (text.find_first_of("?+#") != std::string::npos) {
+            std::string expression = text;
+            WildcardToRegex(expression);
+            entry.pattern.emplace(expression);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// Letter counts of the start letters over all byte values, for the containment test.
+class LetterPool {
+public:
+    explicit LetterPool(std::string_view letters)
+    {
+        for (unsigned char c : letters)
+            ++m_counts[c];
+    }
+    bool Contains(std::string_view word) const
+    {
+        int used[256] = {};
+        for (unsigned char c : word)
+            if (++used[c] > m_counts[c])
+                return false;
+        return true;
+    }
+
+private:
+    int m_counts[256] = {};
+};
+
+}  // namespace
+
+bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunContext& context,
+                    CandidateList& candidates)
+{
+    const std::string& start = settings.startLetters;
+    const std::size_t startLength = start.size();
+    const bool standardList = store.UsesStandardList();
+    const std::vector<ExceptionEntry> exceptions = CompileExceptions(settings);
+    const LetterPool pool(start);
+    candidates = CandidateList{};
+
+    const int first = standardList
+                          ? store.FindFirstPositionOfLength(std::min<int>(static_cast<int>(startLength),
+                                                                          store.GetLongestWordLength()))
+                          : 0;
+    const int end = store.GetEntryCount();
+    std::string entry;
+    for (int position = first; position < end; ++position) {
+        if (context.StopRequested())
+            return false;
+        store.GetEntryInto(position, entry);
+        std::string_view word = entry;
+        if (standardList) {
+            const auto [plain, code] = WordStore::SplitEntry(entry);
+            if (!store.IsCategoryCodeEnabled(code))
+                continue;
+            word = plain;
+        }
+        word = TrimWhitespace(word);
+        const std::size_t n = word.size();
+        // Unsigned on purpose: a word longer than the start letters wraps and passes here.
+        if (!settings.candidateMode && startLength - n > 0 && startLength - n < settings.minWordLen)
+            continue;
+        if (n < settings.minWordLen || n > settings.maxWordLen)
+            continue;
+        if (!settings.presetsInUse && word == start)
+            continue;
+        if (!settings.allowNoVowels && HasNoVowel(word))
+            continue;
+        if (!pool.Contains(word))
+            continue;
+        const std::string candidate(word);
+        if (std::none_of(exceptions.begin(), exceptions.end(),
+                         [&](const ExceptionEntry& e) { return e.Matches(candidate); }))
+            candidates.words.push_back(candidate);
+        context.view.SetNumber(DisplayField::CandidateCount, candidates.words.size());
+        context.ClockChance();
+    }
+
+    context.view.SetStatus(status::kSorting);
+    std::stable_sort(candidates.words.begin(), candidates.words.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    if (!candidates.words.empty()) {
+        context.view.SetNumber(DisplayField::LongestCandidate, candidates.words.front().size());
+        BuildLengthIndex(candidates, store.GetLongestWordLength());
+    }
+    return true;
+}
+
+void BuildLengthIndex(CandidateList& candidates, int longestWordLength)
+{
+    std::size_t limit = static_cast<std::size_t>(std::max(longestWordLength, 0)) + 1;
+    candidates.lengthIndex.assign(limit, -1);
+    for (std::size_t p = 0; p < candidates.words.size(); ++p) {
+        const std::size_t n = candidates.words[p].size();
+        if (n < limit) {
+            candidates.lengthIndex[n] = static_cast<int>(p);
+            limit = n;
+        }
+    }
+}
+
+}  // namespace quirlbax

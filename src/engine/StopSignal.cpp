@@ -1,0 +1,28 @@
+#include "engine/StopSignal.h"
+
+namespace quirlbax {
+
+void PauseGate::Pause()
+{
+    std::lock_guard lock(m_mutex);
+    m_paused.store(true);
+}
+
+void PauseGate::Resume()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_paused.store(false);
+    }
+    m_resumed.notify_all();
+}
+
+void PauseGate::Pass()
+{
+    if (!m_paused.load(std::memory_order_relaxed))
+        return;
+    std::unique_lock lock(m_mutex);
+    m_resumed.wait(lock, [this] { return !m_paused.load(); });
+}
+
+}  // namespace quirlbax

@@ -1,0 +1,32 @@
+#pragma once
+// Fills the word store from the chosen list: the standard archive or a user's
+// plain text file.
+
+#include <string>
+
+namespace quirlbax {
+
+class AutoResetEvent;
+class MessageSink;
+class WordStore;
+
+inline constexpr const char* kWordListOpenFailed = "Wortlistendatei konnte nicht geöffnet werden.";
+inline constexpr const char* kStandardListFileName = "wordlist.dat";
+
+// Loads unless the store already holds entries. On failure shows
+// kWordListOpenFailed as an error and leaves the store empty. A user list
+// load tests stopSignal once per line; when it is set the store is cleared and
+// false returned without a message.
+bool LoadWordList(WordStore& store, const std::string& standardListPath, const std::string& userListPath,
+                  AutoResetEvent& stopSignal, MessageSink& messages);
+
+// The parts, for the tools and tests. A file that cannot be read or parsed
+// leaves store empty and returns false; why tells what was wrong (English).
+bool LoadStandardList(WordStore& store, const std::string& path, std::string* why = nullptr);
+enum class UserListResult { Loaded, CannotOpen, Stopped };
+UserListResult LoadUserList(WordStore& store, const std::string& path, AutoResetEvent& stopSignal);
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& contents);
+
+}  // namespace quirlbax

@@ -1,0 +1,124 @@
+#include "wordlist/WordStore.h"
+
+#include <algorithm>
+
+#include "engine/TextRoutines.h"
+#include "settings/OptionValues.h"
+#include "wordlist/Scrambler.h"
+
+namespace quirlbax {
+
+std::uint8_t DecodeCategoryCode(std::string_view code)
+{
+    std::size_t pos = 0;
+    while (pos < code.size() && (code[pos] == ' ' || (code[pos] >= '\t' && code[pos] <= '\r')))
+        ++pos;
+    bool negative = false;
+    if (pos < code.size() && (code[pos] == '+' || code[pos] == '-'))
+        negative = code[pos++] == '-';
+    std::uint32_t value = 0;
+    for (; pos < code.size() && code[pos] >= '0' && code[pos] <= '9'; ++pos)
+        value = value * 10 + static_cast<std::uint32_t>(code[pos] - '0');
+    if (negative)
+        value = 0u - value;
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+bool WordStore::UsesStandardList() const
+{
+    return !m_options.UsesOwnList();
+}
+
+int WordStore::GetFirstWordPosition() const
+{
+    return UsesStandardList() ? 1 : 0;
+}
+
+void WordStore::GetEntryInto(int position, std::string& out) const
+{
+    const std::string_view stored = m_entries.At(static_cast<std::size_t>(position));
+    if (UsesStandardList())
+        UnscrambleInto(stored, position, out);
+    else
+        out.assign(stored);
+}
+
+std::string WordStore::GetEntry(int position) const
+{
+    std::string entry;
+    GetEntryInto(position, entry);
+    return entry;
+}
+
+std::pair<std::string_view, std::string_view> WordStore::SplitEntry(std::string_view entry)
+{
+    const std::size_t split = entry.size() >= 2 ? entry.size() - 2 : 0;
+    return {entry.substr(0, split), entry.substr(split)};
+}
+
+int WordStore::FindFirstPositionOfLength(int length) const
+{
+    const int key = std::min(length, m_longestWordLength);
+    if (key < 0 || key >= static_cast<int>(m_lengthIndex.size()) || m_lengthIndex[key] < 0)
+        return 0;
+    return m_lengthIndex[key];
+}
+
+bool WordStore::IsCategoryCodeEnabled(std::string_view code) const
+{
+    const std::uint8_t flags = DecodeCategoryCode(code);
+    if (flags & CategoryBase)
+        return true;
+    constexpr std::uint8_t kSpecial =
+        CategoryMaleName | CategoryFemaleName | CategoryAnglicism | CategoryAcronym | CategoryPlace;
+    if ((flags & kSpecial) == 0)
+        return true;
+    return (m_options.UseMaleNames && (flags & CategoryMaleName)) ||
+           (m_options.UseFemaleNames && (flags & CategoryFemaleName)) ||
+           (m_options.UseAnglicisms && (flags & CategoryAnglicism)) ||
+           (m_options.UseAcronyms && (flags & CategoryAcronym)) || (m_options.UsePlaces && (flags & CategoryPlace));
+}
+
+std::string WordStore::GetWordListVersion() const
+{
+    if (!UsesStandardList())
+        return "benutzerdefiniert";
+    std::string version = GetEntry(0);
+    if (version.find('.') != std::string::npos)
+        return version;
+    return "nicht verf\xFCgbar";
+}
+
+void WordStore::ClearWordStore()
+{
+    m_entries = PackedEntries{};
+    m_longestWordLength = 0;
+    m_lengthIndex.clear();
+}
+
+void WordStore::AddUserWord(std::string line)
+{
+    ToUpperCp1252(line);
+    m_longestWordLength = std::max(m_longestWordLength, static_cast<int>(line.size()));
+    m_entries.Append(line);
+}
+
+void WordStore::AdoptStandardEntries(PackedEntries entries)
+{
+    m_entries = std::move(entries);
+    m_lengthIndex.clear();
+    // The first word is the longest: the producer orders the list by falling length.
+    m_longestWordLength = static_cast<int>(m_entries.At(1).size()) - 2;
+    m_lengthIndex.assign(static_cast<std::size_t>(std::max(m_longestWordLength, 0)) + 1, -1);
+    std::size_t previous = m_lengthIndex.size();
+    for (std::size_t p = 1; p < m_entries.Count(); ++p) {
+        // Unsigned on purpose: an entry shorter than its code wraps and never counts.
+        const std::size_t length = m_entries.At(p).size() - 2;
+        if (length < previous) {
+            m_lengthIndex[length] = static_cast<int>(p);
+            previous = length;
+        }
+    }
+}
+
+}  // namespace quirlbax

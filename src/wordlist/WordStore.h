@@ -1,0 +1,65 @@
+#pragma once
+// The one in-memory word list of the process. Standard-list entries stay
+// scrambled in memory and are unscrambled on every read; readers on several
+// threads may read at once (reading changes nothing). Only loading and
+// clearing write.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "wordlist/StringArchive.h"
+
+namespace quirlbax {
+
+struct OptionValues;
+
+enum CategoryFlag : std::uint8_t {
+    CategoryBase = 0x01,
+    CategoryMaleName = 0x02,
+    CategoryFemaleName = 0x04,
+    CategoryAnglicism = 0x08,
+    CategoryAcronym = 0x10,
+    CategoryPlace = 0x20,
+};
+
+// The flag byte of a two-character code, read as atoi reads a number.
+std::uint8_t DecodeCategoryCode(std::string_view code);
+
+class WordStore {
+public:
+    // The list kind and the category switches are read from options on every call.
+    explicit WordStore(const OptionValues& options) : m_options(options) {}
+
+    int GetEntryCount() const { return static_cast<int>(m_entries.Count()); }
+    int GetFirstWordPosition() const;
+    int GetWordCount() const { return GetEntryCount() - GetFirstWordPosition(); }
+    int GetLongestWordLength() const { return m_longestWordLength; }
+    std::string GetEntry(int position) const;
+    // GetEntry without an allocation when out already has room.
+    void GetEntryInto(int position, std::string& out) const;
+    // (word, two-character category code) of a standard-list word entry.
+    static std::pair<std::string_view, std::string_view> SplitEntry(std::string_view entry);
+    int FindFirstPositionOfLength(int length) const;
+    bool IsCategoryCodeEnabled(std::string_view code) const;
+    // Windows-1252: the version entry, "benutzerdefiniert" or "nicht verfügbar".
+    std::string GetWordListVersion() const;
+
+    void ClearWordStore();
+    void AddUserWord(std::string line);
+    void AdoptStandardEntries(PackedEntries entries);
+
+    bool UsesStandardList() const;
+
+private:
+    const OptionValues& m_options;
+    PackedEntries m_entries;
+    int m_longestWordLength = 0;
+    // Word length -> position of the first standard-list word of that length.
+    // Lengths are small, so a vector indexed by length serves as the map (-1: absent).
+    std::vector<int> m_lengthIndex;
+};
+
+}  // namespace quirlbax
