@@ -1,0 +1,127 @@
+// Engine benchmarks on the German base vocabulary (/usr/share/dict/ngerman,
+// normalised, sorted by falling length, about 356,000 words), or on the word
+// file named by QUIRLBAX_BENCH_WORDS.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "engine/AnagramGenerator.h"
+#include "engine/CandidateFinder.h"
+#include "engine/Codepage.h"
+#include "engine/TextRoutines.h"
+#include "settings/OptionValues.h"
+#include "wordlist/Scrambler.h"
+#include "wordlist/WordStore.h"
+
+using namespace quirlbax;
+
+namespace {
+
+class NullView final : public SearchView {
+public:
+    void SetNumber(DisplayField, std::uint64_t) override {}
+    void SetText(DisplayField, const std::string&) override {}
+    void SetStatus(const std::string&) override {}
+    void EnableCommand(Command, bool) override {}
+    void SetProgressRange(int) override {}
+    void SetProgress(int) override {}
+    void AddResultLine(const std::string&, bool) override { ++results; }
+    void ClearResults() override {}
+    void WriteInputs(const std::string&, const std::string&, const std::string&) override {}
+    void FocusInput(InputField, bool) override {}
+    int ShowMessage(const std::string&, MessageKind) override { return kAnswerOk; }
+    std::uint64_t results = 0;
+};
+
+// The words as a standard list: normalised, distinct, longest first, code 01.
+PackedEntries LoadBenchList()
+{
+    const char* path = std::getenv("QUIRLBAX_BENCH_WORDS");
+    std::ifstream file(path ? path : "/usr/share/dict/ngerman");
+    std::set<std::string> distinct;
+    for (std::string line; std::getline(file, line);) {
+        std::string word = Utf8ToCp1252(line);
+        ToUpperCp1252(word);
+        if (NormalizeTextDefault(word, kAllowNothing) > 0)
+            distinct.insert(word);
+    }
+    std::vector<std::string> words(distinct.begin(), distinct.end());
+    std::stable_sort(words.begin(), words.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
+    PackedEntries entries;
+    entries.Append(ScrambleEntry("1.0", 0));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        entries.Append(ScrambleEntry(words[i] + "01", static_cast<int>(i + 1)));
+    return entries;
+}
+
+struct Fixture {
+    OptionValues options;
+    WordStore store{options};
+    Fixture() { store.AdoptStandardEntries(LoadBenchList()); }
+};
+
+Fixture& Shared()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void RunFullSearch(benchmark::State& state, const char* phrase, unsigned depth)
+{
+    Fixture& fixture = Shared();
+    SystemClock clock;
+    AutoResetEvent stop;
+    PauseGate pause;
+    NullView view;
+    for (auto _ : state) {
+        RunContext context(view, stop, pause, clock);
+        SearchSettings settings;
+        settings.startLetters = phrase;
+        settings.maxDepth = depth;
+        CandidateList candidates;
+        FindCandidates(settings, fixture.store, context, candidates);
+        SearchCounters counters;
+        AnagramGenerator generator(settings, candidates, context, counters, [] {});
+        generator.GenerateAnagrams(settings.startLetters, "");
+        state.counters["words"] = fixture.store.GetWordCount();
+        state.counters["candidates"] = candidates.Count();
+        state.counters["anagrams"] = static_cast<double>(counters.resultCount);
+        state.counters["combinations"] = static_cast<double>(counters.combinations);
+        state.counters["ns_per_combination"] =
+            benchmark::Counter(static_cast<double>(counters.combinations), benchmark::Counter::kIsIterationInvariantRate |
+                                                                               benchmark::Counter::kInvert);
+    }
+}
+
+void BM_FullSearchDepth3(benchmark::State& state)
+{
+    RunFullSearch(state, "ANAGRAMMGENERATOR", 3);
+}
+BENCHMARK(BM_FullSearchDepth3)->Unit(benchmark::kMillisecond);
+
+void BM_CandidateScan(benchmark::State& state)
+{
+    Fixture& fixture = Shared();
+    SystemClock clock;
+    AutoResetEvent stop;
+    PauseGate pause;
+    NullView view;
+    for (auto _ : state) {
+        RunContext context(view, stop, pause, clock);
+        SearchSettings settings;
+        settings.startLetters = "EINTRACHTFRANKFURTFUSSBALL";
+        settings.maxWordLen = 26;
+        CandidateList candidates;
+        FindCandidates(settings, fixture.store, context, candidates);
+        benchmark::DoNotOptimize(candidates);
+    }
+}
+BENCHMARK(BM_CandidateScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
