@@ -81,7 +81,11 @@ private:
         view.SetText(DisplayField::HitRate,
                      FormatPercent(static_cast<double>(m_counters.resultCount) * 100.0 /
                                    static_cast<double>(m_counters.combinations)));
-        if (m_settings.useMaxDuration && m_owner.m_context.ElapsedSeconds() / 60 == m_settings.maxDuration) {
+        // Once only: an enclosing level may tick again before it reaches its
+        // stop check (the message may stay open for seconds).
+        if (m_settings.useMaxDuration && !m_timeLimitReached &&
+            m_owner.m_context.ElapsedSeconds() / 60 == m_settings.maxDuration) {
+            m_timeLimitReached = true;
             m_owner.m_stopFromWorker();
             view.ShowMessage(kTimeLimitReached, MessageKind::Information);
         }
@@ -91,6 +95,7 @@ private:
     const SearchSettings& m_settings;
     SearchCounters& m_counters;
     std::vector<Counts> m_counts;
+    bool m_timeLimitReached = false;
 };
 
 AnagramGenerator::AnagramGenerator(const SearchSettings& settings, const CandidateList& candidates,

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/Codepage.h"
+#include "engine/StopSignal.h"
+#include "settings/OptionValues.h"
+#include "TestSupport.h"
+#include "wordlist/Scrambler.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordStore.h"
+
+using namespace quirlbax;
+using namespace quirlbax::test;
+
+namespace {
+
+PackedEntries Plain(const std::vector<std::string>& entries)
+{
+    PackedEntries packed;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        packed.Append(ScrambleEntry(entries[i], static_cast<int>(i)));
+    return packed;
+}
+
+}  // namespace
+
+TEST(WordStore, IndexesTheStandardListByFallingLength)
+{
+    OptionValues options;
+    WordStore store(options);
+    store.AdoptStandardEntries(Plain({"1.3", "ABCDE00", "FGHIJ05", "KLM01"}));
+    EXPECT_EQ(store.GetLongestWordLength(), 5);
+    EXPECT_EQ(store.GetWordCount(), 3);
+    EXPECT_EQ(store.GetEntry(2), "FGHIJ05");
+    const std::pair<int, int> lookups[] = {{9, 1}, {5, 1}, {4, 0}, {3, 3}, {1, 0}};
+    for (const auto& [length, position] : lookups)
+        EXPECT_EQ(store.FindFirstPositionOfLength(length), position) << length;
+    EXPECT_EQ(store.GetWordListVersion(), "1.3");
+
+    store.ClearWordStore();
+    EXPECT_EQ(store.GetEntryCount(), 0);
+    EXPECT_EQ(store.GetLongestWordLength(), 0);
+}
+
+TEST(WordStore, IgnoresAnEntryLongerThanItsPredecessorInTheIndex)
+{
+    OptionValues options;
+    WordStore store(options);
+    store.AdoptStandardEntries(Plain({"1.0", "ABCD01", "AB01", "ABCDEF01", "ABC01"}));
+    EXPECT_EQ(store.GetLongestWordLength(), 4);
+    EXPECT_EQ(store.FindFirstPositionOfLength(4), 1);
+    EXPECT_EQ(store.FindFirstPositionOfLength(3), 0);  // ABC comes after the shorter AB
+    EXPECT_EQ(store.FindFirstPositionOfLength(2), 2);
+}
+
+TEST(WordStore, VersionLabels)
+{
+    OptionValues options;
+    WordStore store(options);
+    store.AdoptStandardEntries(Plain({"2005", "HAUS01"}));
+    EXPECT_EQ(Cp1252ToUtf8(store.GetWordListVersion()), "nicht verfügbar");
+    options.UseStandardList = 1;
+    EXPECT_EQ(store.GetWordListVersion(), "benutzerdefiniert");
+}
+
+TEST(WordStore, CategoryCodesFollowTheSwitches)
+{
+    struct Case {
+        const char* code;
+        std::int32_t OptionValues::*switchedOn;  // nullptr: all switches off
+        bool enabled;
+    };
+    using O = OptionValues;
+    const Case cases[] = {
+        {"00", nullptr, true},           {"01", nullptr, true},
+        {"02", nullptr, false},          {"02", &O::UseMaleNames, true},
+        {"02", &O::UseFemaleNames, false}, {"21", nullptr, true},
+        {"36", nullptr, false},          {"36", &O::UseFemaleNames, true},
+        {"36", &O::UsePlaces, true},     {"36", &O::UseAnglicisms, false},
+        {"09", nullptr, true},           {"08", &O::UseAnglicisms, true},
+        {"16", &O::UseAcronyms, true},   {"16", &O::UsePlaces, false},
+        {"32", &O::UsePlaces, true},     {" 4", &O::UseFemaleNames, true},  // leading blank as atoi skips it
+        {"X4", &O::UseFemaleNames, true},  // not a number: no flags, always shown
+    };
+    for (const Case& c : cases) {
+        OptionValues options;
+        if (c.switchedOn)
+            options.*c.switchedOn = 1;
+        WordStore store(options);
+        EXPECT_EQ(store.IsCategoryCodeEnabled(c.code), c.enabled) << c.code;
+    }
+    EXPECT_EQ(DecodeCategoryCode("-1"), 0xFF);
+}
+
+TEST(WordStore, UserListLinesAreUpperCasedAsTheyStand)
+{
+    OptionValues options;
+    options.UseStandardList = 1;
+    WordStore store(options);
+    for (const char* line : {"haus", "\xF6l", "", "stra\xDF" "e"})
+        store.AddUserWord(line);
+    EXPECT_EQ(store.GetWordCount(), 4);
+    EXPECT_EQ(store.GetFirstWordPosition(), 0);
+    EXPECT_EQ(store.GetEntry(0), "HAUS");
+    EXPECT_EQ(store.GetEntry(1), "\xD6L");
+    EXPECT_EQ(store.GetEntry(2), "");
+    EXPECT_EQ(store.GetEntry(3), "STRA\xDF" "E");  // ß has no upper-case form
+    EXPECT_EQ(store.GetLongestWordLength(), 6);
+    store.ClearWordStore();
+    EXPECT_EQ(store.GetWordCount(), 0);
+}
