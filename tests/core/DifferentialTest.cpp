@@ -1,0 +1,271 @@
+// The shipped engine against a deliberately plain implementation of the same
+// rules: letters as strings (SubtractLetters), every candidate position
+// visited, no length index. Random lists, phrases and settings; every result
+// line, its order and every counter must agree.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include <boost/regex.hpp>
+
+#include "engine/SearchController.h"
+#include "engine/TextRoutines.h"
+#include "settings/OptionValues.h"
+#include "TestSupport.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordStore.h"
+
+using namespace quirlbax;
+using namespace quirlbax::test;
+
+namespace {
+
+struct Outcome {
+    std::vector<std::string> lines;
+    std::uint64_t combinations = 0;
+    int deepestDepth = 1;
+    int candidateCount = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    return out << o.lines.size() << " lines, " << o.combinations << " combinations, depth " << o.deepestDepth
+               << ", " << o.candidateCount << " candidates";
+}
+
+class PlainSearch {
+public:
+    PlainSearch(const WordStore& store, const OptionValues& options, SearchInputs inputs)
+        : m_store(store), m_options(options), m_inputs(std::move(inputs))
+    {
+    }
+
+    Outcome Run()
+    {
+        std::string start = m_inputs.startString;
+        NormalizeTextDefault(start, "");
+        std::string presets = m_inputs.presets;
+        NormalizeTextDefault(presets, " ");
+        std::string exceptions = m_inputs.exceptions;
+        NormalizeTextDefault(exceptions, " ?+#");
+        presets = std::string(TrimWhitespace(presets));
+        const bool presetsInUse = !m_inputs.disableObligates && !presets.empty();
+        int presetCount = 0;
+        if (presetsInUse) {
+            presetCount = CountWords(presets);
+            std::string letters = presets;
+            NormalizeTextDefault(letters, "");
+            if (presetCount >= static_cast<int>(m_inputs.maxDepth) || !SubtractLetters(start, letters, start))
+                return {};
+        }
+        std::vector<std::string> exceptionList;
+        for (std::size_t at = 0; at < exceptions.size();) {
+            std::size_t blank = exceptions.find(' ', at);
+            if (blank == std::string::npos)
+                blank = exceptions.size();
+            exceptionList.push_back(exceptions.substr(at, blank - at));
+            at = blank + 1;
+        }
+
+        // Candidates: every entry of the store, in order.
+        for (int p = m_store.GetFirstWordPosition(); p < m_store.GetEntryCount(); ++p) {
+            std::string word = m_store.GetEntry(p);
+            if (m_store.UsesStandardList()) {
+                if (!m_store.IsCategoryCodeEnabled(word.substr(word.size() - 2)))
+                    continue;
+                word.resize(word.size() - 2);
+            }
+            word = std::string(TrimWhitespace(word));
+            const long rest = static_cast<long>(start.size()) - static_cast<long>(word.size());
+            if (m_inputs.showAnagrams == 0 && rest > 0 && rest < static_cast<long>(m_inputs.minWordLen))
+                continue;
+            if (word.size() < m_inputs.minWordLen || word.size() > m_inputs.maxWordLen)
+                continue;
+            std::string unused;
+            if ((!presetsInUse && word == start) || (!m_options.AllowNoVowels && HasNoVowel(word)) ||
+                !SubtractLetters(start, word, unused))
+                continue;
+            if (!m_inputs.disableExceptions && IsException(word, exceptionList))
+                continue;
+            m_candidates.push_back(word);
+        }
+        std::stable_sort(m_candidates.begin(), m_candidates.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        m_outcome.candidateCount = static_cast<int>(m_candidates.size());
+        if (m_candidates.empty())
+            return m_outcome;
+        if (m_inputs.showAnagrams == 1) {
+            m_outcome.lines = m_candidates;
+        } else {
+            m_depth = m_baseDepth = m_outcome.deepestDepth = 1 + presetCount;
+            Generate(start, presetsInUse ? presets : "", 0);
+        }
+        if (m_options.SortResults)
+            std::stable_sort(m_outcome.lines.begin(), m_outcome.lines.end());
+        return m_outcome;
+    }
+
+private:
+    static bool IsException(const std::string& word, const std::vector<std::string>& entries)
+    {
+        for (std::string entry : entries) {
+            if (entry.find_first_of("?+#") == std::string::npos) {
+                if (entry == word)
+                    return true;
+                continue;
+            }
+            WildcardToRegex(entry);
+            if (boost::regex_match(word, boost::regex(entry)))
+                return true;
+        }
+        return false;
+    }
+
+    void Generate(const std::string& remaining, const std::string& prefix, std::size_t first)
+    {
+        for (std::size_t i = first; i < m_candidates.size(); ++i) {
+            if (m_options.UseMaxAmount && m_outcome.lines.size() >= static_cast<std::size_t>(m_options.MaxAmount))
+                return;
+            const std::string& word = m_candidates[i];
+            std::string rest;
+            if (word.size() > remaining.size() || !SubtractLetters(remaining, word, rest))
+                continue;
+            const std::string text = prefix.empty() ? word : prefix + " " + word;
+            if (rest.empty()) {
+                m_outcome.lines.push_back(text);
+            } else if (rest.size() >= m_inputs.minWordLen && m_depth < static_cast<int>(m_inputs.maxDepth)) {
+                ++m_depth;
+                m_outcome.deepestDepth = std::max(m_outcome.deepestDepth, m_depth);
+                Generate(rest, text, m_options.AllowDuplicates ? i : i + 1);
+                --m_depth;
+            }
+            ++m_outcome.combinations;
+        }
+    }
+
+    const WordStore& m_store;
+    const OptionValues& m_options;
+    SearchInputs m_inputs;
+    std::vector<std::string> m_candidates;
+    Outcome m_outcome;
+    int m_depth = 1;
+    int m_baseDepth = 1;
+};
+
+class RandomCases {
+public:
+    explicit RandomCases(unsigned seed) : m_random(seed) {}
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool Chance(int percent) { return Between(1, 100) <= percent; }
+
+    std::string Word(int minLength, int maxLength)
+    {
+        static const std::string kLetters = "AAAEEEIINNRRSSTTLOUHMBY";
+        std::string word;
+        for (int n = Between(minLength, maxLength); n > 0; --n)
+            word += kLetters[static_cast<std::size_t>(Between(0, static_cast<int>(kLetters.size()) - 1))];
+        return word;
+    }
+
+    std::vector<std::string> Words(int count)
+    {
+        std::vector<std::string> words;
+        for (int i = 0; i < count; ++i)
+            words.push_back(Word(1, 7));
+        return words;
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+Outcome Shipped(WordStore& store, const OptionValues& options, const std::string& standardPath, SearchInputs inputs)
+{
+    RecordingView view;
+    ManualClock clock;
+    SearchController controller(store, options, view, clock, standardPath);
+    if (controller.StartSearch(inputs) != StartOutcome::Started)
+        return {};
+    EXPECT_TRUE(controller.WaitForWorker(std::chrono::seconds(60)));
+    Outcome outcome;
+    outcome.lines = view.Lines();
+    const SearchStatistics figures = controller.Statistics();
+    outcome.combinations = figures.combinations;
+    outcome.deepestDepth = figures.deepestDepth;
+    outcome.candidateCount = figures.candidateCount;
+    if (options.SortResults)
+        std::stable_sort(outcome.lines.begin(), outcome.lines.end());
+    return outcome;
+}
+
+}  // namespace
+
+TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
+{
+    RandomCases random(20261212);
+    std::size_t totalLines = 0;
+    std::uint64_t totalCombinations = 0;
+    for (int list = 0; list < 16; ++list) {
+        const bool standard = list % 2 == 0;
+        std::vector<std::string> words = random.Words(random.Between(50, 400));
+        TempFile file("wordlist.dat");
+        OptionValues options;
+        options.UseStandardList = standard ? 0 : 1;
+        options.WordlistPath = file.Path();
+        if (standard) {
+            std::sort(words.begin(), words.end());
+            words.erase(std::unique(words.begin(), words.end()), words.end());
+            std::stable_sort(words.begin(), words.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
+            std::vector<std::pair<std::string, int>> entries;
+            for (const std::string& word : words)
+                entries.push_back({word, random.Chance(70) ? 1 : 1 << random.Between(1, 5)});
+            file.Write(StandardArchive(entries));
+        } else {
+            std::string text;
+            for (std::string& word : words)  // own lists keep duplicates, blanks and lower case
+                text += (random.Chance(10) ? " " : "") + word + (random.Chance(5) ? "-" : "") + "\n";
+            file.Write(text);
+        }
+        WordStore store(options);
+        AutoResetEvent stop;
+        RecordingView loadView;
+        ASSERT_TRUE(LoadWordList(store, file.Path(), file.Path(), stop, loadView));
+        for (int run = 0; run < 60; ++run) {
+            options.AllowDuplicates = random.Chance(30);
+            options.AllowNoVowels = random.Chance(30);
+            options.SortResults = random.Chance(20);
+            options.UseMaxAmount = random.Chance(15);
+            options.MaxAmount = random.Between(1, 20);
+            options.UseMaleNames = random.Chance(50);
+            options.UsePlaces = random.Chance(50);
+            SearchInputs inputs;
+            // Mostly phrases made of list words, so that anagrams exist.
+            inputs.startString = random.Chance(20) ? random.Word(4, 15) : "";
+            for (int n = random.Between(1, 3); inputs.startString.empty() || n > 0; --n)
+                inputs.startString += words[static_cast<std::size_t>(random.Between(0, static_cast<int>(words.size()) - 1))];
+            inputs.minWordLen = static_cast<unsigned>(random.Between(1, 4));
+            inputs.maxWordLen = static_cast<unsigned>(random.Between(3, 12));
+            inputs.maxDepth = static_cast<unsigned>(random.Between(1, 4));
+            inputs.showAnagrams = random.Chance(20) ? 1 : 0;
+            if (random.Chance(20))
+                inputs.presets = words[static_cast<std::size_t>(random.Between(0, static_cast<int>(words.size()) - 1))];
+            if (random.Chance(25))
+                inputs.exceptions = random.Word(1, 3) + (random.Chance(50) ? "#" : "?") + " " + random.Word(2, 4);
+            inputs.disableExceptions = random.Chance(20);
+
+            const Outcome expected = PlainSearch(store, options, inputs).Run();
+            const Outcome actual = Shipped(store, options, file.Path(), inputs);
+            ASSERT_EQ(actual, expected) << "list " << list << " run " << run << " start " << inputs.startString
+                                        << " presets '" << inputs.presets << "' depth " << inputs.maxDepth;
+            totalLines += expected.lines.size();
+            totalCombinations += expected.combinations;
+        }
+    }
+    // The random cases must reach deep enough to mean something.
+    EXPECT_GT(totalLines, 1000u);
+    EXPECT_GT(totalCombinations, 10000u);
+}
