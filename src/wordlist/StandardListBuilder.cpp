@@ -93,31 +93,40 @@ bool EndsWithAny(std::string_view word, std::string_view letters)
     return !word.empty() && letters.find(word.back()) != std::string_view::npos;
 }
 
-// Inflected forms of an anglicism that the base vocabulary holds: nouns and
-// adjectives (TEAMS, COMPUTERN, COOLE) and, for a verb, the forms of its stem
-// (JOGGE, JOGGTE, GEJOGGT, JOGGEND). Feminine forms are no inflection and are
-// listed themselves: MANAGERIN is one, HAMBURGERIN is not.
-std::vector<std::string> AnglicismForms(const std::string& lemma)
+// Inflected forms of an anglicism that the base vocabulary holds. A lemma
+// written with a capital is a noun (TEAMS, COMPUTERN, BOSSE, KEKSES); one in
+// lower case an adjective (COOLE, SMARTER) or, ending in -en, -eln or -ern, a
+// verb (JOGGE, JOGGTE, GEJOGGT, JOGGENDE). Feminine forms are no inflection
+// and are listed themselves: MANAGERIN is one, HAMBURGERIN is not.
+std::vector<std::string> AnglicismForms(const std::string& lemma, bool isNoun)
 {
-    static constexpr std::string_view kEndings[] = {"S", "N", "EN", "E", "ER", "ES", "EM", "ERN", "ERS",
-                                                    "STE", "STEN", "STER", "STES", "STEM"};
-    static constexpr std::string_view kVerbEndings[] = {"E",   "ST",   "T",   "EST", "ET",   "TE",   "TEST",  "TEN",
-                                                        "TET", "END",  "ENDE", "ENDEN", "ENDER", "ENDES", "ENDEM"};
+    static constexpr std::string_view kNounEndings[] = {"S", "N", "E", "EN", "ES"};
+    static constexpr std::string_view kAdjectiveEndings[] = {"E",    "ER",   "ES",   "EM",   "EN",  "ERE",
+                                                             "EREN", "ERER", "ERES", "EREM", "STE", "STEN",
+                                                             "STER", "STES", "STEM"};
+    static constexpr std::string_view kVerbEndings[] = {"E",   "ST",  "T",    "EST",   "ET",    "TE",    "TEST", "TEN",
+                                                        "TET", "END", "ENDE", "ENDEN", "ENDER", "ENDES", "ENDEM"};
     static constexpr std::string_view kParticipleEndings[] = {"T", "ET", "TE", "TEN", "TER", "TES", "TEM"};
     std::vector<std::string> forms;
-    for (std::string_view ending : kEndings)
-        forms.push_back(lemma + std::string(ending));
-    std::string stem;
-    if (lemma.size() > 4 && lemma.ends_with("EN"))
-        stem = lemma.substr(0, lemma.size() - 2);
-    else if (lemma.size() > 4 && (lemma.ends_with("ELN") || lemma.ends_with("ERN")))
-        stem = lemma.substr(0, lemma.size() - 1);
-    if (!stem.empty()) {
-        for (std::string_view ending : kVerbEndings)
+    auto add = [&](const std::string& stem, auto& endings) {
+        for (std::string_view ending : endings)
             forms.push_back(stem + std::string(ending));
-        for (std::string_view ending : kParticipleEndings)
-            forms.push_back("GE" + stem + std::string(ending));
+    };
+    if (isNoun) {
+        add(lemma, kNounEndings);
+        return forms;
     }
+    std::string stem;
+    if (lemma.size() > 4 && (lemma.ends_with("ELN") || lemma.ends_with("ERN")))
+        stem = lemma.substr(0, lemma.size() - 1);
+    else if (lemma.size() > 4 && lemma.ends_with("EN"))
+        stem = lemma.substr(0, lemma.size() - 2);
+    if (stem.empty()) {
+        add(lemma, kAdjectiveEndings);
+        return forms;
+    }
+    add(stem, kVerbEndings);
+    add("GE" + stem, kParticipleEndings);
     return forms;
 }
 
@@ -173,15 +182,17 @@ bool BuildStandardList(const StandardListSources& sources, StandardList& list, s
     // The category lists first: the base vocabulary is read in their light.
     FlagMap proper;  // names and places -> their bits
     std::unordered_set<std::string> abbreviations, ordinary, genitiveOwners;
-    std::vector<std::string> anglicisms;
+    std::vector<std::pair<std::string, bool>> anglicisms;  // lemma, is a noun
     for (const CategoryList& source : sources.lists) {
         std::size_t& count = figures.listWords[source.name];
         const std::uint8_t bit = BitOfRole(source.role);
-        const bool ok = ForEachWord(source.name, source.text, true, why, [&](std::string word, const std::string&) {
+        const bool ok = ForEachWord(source.name, source.text, true, why, [&](std::string word, const std::string& written) {
             ++count;
             switch (source.role) {
             case CategoryListRole::Abbreviations: abbreviations.insert(word); break;
-            case CategoryListRole::Anglicisms: anglicisms.push_back(word); break;
+            case CategoryListRole::Anglicisms:
+                anglicisms.emplace_back(std::move(word), !IsLowerCp1252(static_cast<unsigned char>(written.front())));
+                break;
             case CategoryListRole::OrdinaryWords: ordinary.insert(word); break;
             case CategoryListRole::Places: proper[word] |= bit; break;
             default:  // first names and towns have a genitive
@@ -246,11 +257,11 @@ bool BuildStandardList(const StandardListSources& sources, StandardList& list, s
     }
     // Short lemmas (JOB, FAN, RAP) would claim unrelated words (RAPS) as their
     // forms; the lists name their forms themselves.
-    for (const std::string& lemma : anglicisms) {
+    for (const auto& [lemma, isNoun] : anglicisms) {
         flags[lemma] |= CategoryAnglicism;
         if (lemma.size() < 4)
             continue;
-        for (const std::string& form : AnglicismForms(lemma)) {
+        for (const std::string& form : AnglicismForms(lemma, isNoun)) {
             const auto found = flags.find(form);
             if (found != flags.end() && (found->second & CategoryBase) && !(found->second & CategoryAnglicism)) {
                 found->second |= CategoryAnglicism;
