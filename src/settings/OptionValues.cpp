@@ -1,6 +1,6 @@
 #include "settings/OptionValues.h"
 
-#include <initializer_list>
+#include <span>
 #include <variant>
 
 // GCC 12 follows the text branch of the member variant into records that have
@@ -23,10 +23,11 @@ struct Field {
 };
 
 template <class Record>
-using Section = std::initializer_list<Field<Record>>;
+using Section = std::span<const Field<Record>>;
 
-template <class Record>
-void LoadSection(SettingsStore& store, const char* section, Section<Record> fields, Record& record)
+// Fields: an array or a span of Field<Record>.
+template <class Fields, class Record>
+void LoadSection(SettingsStore& store, const char* section, const Fields& fields, Record& record)
 {
     for (const Field<Record>& field : fields) {
         if (auto number = std::get_if<std::int32_t Record::*>(&field.member))
@@ -36,8 +37,8 @@ void LoadSection(SettingsStore& store, const char* section, Section<Record> fiel
     }
 }
 
-template <class Record>
-void SaveSection(SettingsStore& store, const char* section, Section<Record> fields, const Record& record)
+template <class Fields, class Record>
+void SaveSection(SettingsStore& store, const char* section, const Fields& fields, const Record& record)
 {
     for (const Field<Record>& field : fields) {
         if (auto number = std::get_if<std::int32_t Record::*>(&field.member))
@@ -47,61 +48,57 @@ void SaveSection(SettingsStore& store, const char* section, Section<Record> fiel
     }
 }
 
-template <class Record>
-void DeleteSection(SettingsStore& store, const char* section, Section<Record> fields)
+template <class Fields>
+void DeleteSection(SettingsStore& store, const char* section, const Fields& fields)
 {
-    for (const Field<Record>& field : fields)
+    for (const auto& field : fields)
         store.DeleteValue(section, field.name);
 }
 
 using O = OptionValues;
-const Section<O> kGeneral = {
+const Field<O> kGeneral[] = {
     {"SaveSettings", &O::SaveSettings, 1}, {"ResetAll", &O::ResetAll, 1},
     {"SortResults", &O::SortResults, 0},   {"ExportNumbers", &O::ExportNumbers, 0},
     {"Maximize", &O::Maximize, 0},         {"StorePosition", &O::StorePosition, 0},
     {"ShowTips", &O::ShowTips, 1}};
-const Section<O> kGeneration = {
+const Field<O> kGeneration[] = {
     {"AllowDuplicates", &O::AllowDuplicates, 0}, {"AllowNoVowels", &O::AllowNoVowels, 0},
     {"UseMaxDuration", &O::UseMaxDuration, 0},   {"MaxDuration", &O::MaxDuration, 5},
     {"UseMaxAmount", &O::UseMaxAmount, 0},       {"MaxAmount", &O::MaxAmount, 100},
     {"DynamicLimits", &O::DynamicLimits, 0}};
-const Section<O> kWordlists = {{"WordlistPath", &O::WordlistPath}, {"UseStandardList", &O::UseStandardList, 0}};
-const Section<O> kStandards = {
+const Field<O> kWordlists[] = {{"WordlistPath", &O::WordlistPath}, {"UseStandardList", &O::UseStandardList, 0}};
+const Field<O> kStandards[] = {
     {"MaxDepth", &O::MaxDepth, 2}, {"MaxWordLength", &O::MaxWordLength, 12}, {"MinWordLength", &O::MinWordLength, 3}};
-const Section<O> kCategories = {
+const Field<O> kCategories[] = {
     {"UseMaleNames", &O::UseMaleNames, 0}, {"UseFemaleNames", &O::UseFemaleNames, 0},
     {"UseAnglicisms", &O::UseAnglicisms, 0}, {"UseAcronyms", &O::UseAcronyms, 0},
     {"UsePlaces", &O::UsePlaces, 0}};
 
 using M = MainWindowSettings;
-const Section<M> kMainWindow = {
+const Field<M> kMainWindow[] = {
     {"FullSpeed", &M::FullSpeed, 1},         {"Word", &M::Word},
     {"Obligates", &M::Obligates},            {"Exceptions", &M::Exceptions},
     {"MaxWordLen", &M::MaxWordLen, 12},      {"MinWordLen", &M::MinWordLen, 3},
     {"MaxDepth", &M::MaxDepth, 2},           {"ShowAnagrams", &M::ShowAnagrams, 0},
     {"HoldExceptions", &M::HoldExceptions, 0}, {"HoldObligates", &M::HoldObligates, 0},
     {"DisableExceptions", &M::DisableExceptions, 0}, {"DisableObligates", &M::DisableObligates, 0}};
-// The inputs that ClearStoredInputs resets: all but the hold and disable switches.
-const Section<M> kStoredInputs = {
-    {"FullSpeed", &M::FullSpeed, 1},    {"Word", &M::Word},
-    {"Obligates", &M::Obligates},       {"Exceptions", &M::Exceptions},
-    {"MaxWordLen", &M::MaxWordLen, 12}, {"MinWordLen", &M::MinWordLen, 3},
-    {"MaxDepth", &M::MaxDepth, 2},      {"ShowAnagrams", &M::ShowAnagrams, 0}};
+// The inputs that ClearStoredInputs resets: all but the four hold and disable switches at the end.
+const Section<M> kStoredInputs = Section<M>(kMainWindow).first(std::size(kMainWindow) - 4);
 
 using P = WindowPosition;
-const Section<P> kPosition = {{"top", &P::top, 91}, {"bottom", &P::bottom, 646},
+const Field<P> kPosition[] = {{"top", &P::top, 91}, {"bottom", &P::bottom, 646},
                               {"left", &P::left, 118}, {"right", &P::right, 906}};
 
 using S = ResultSearchSettings;
-const Section<S> kSearch = {
+const Field<S> kSearch[] = {
     {"SearchPattern", &S::SearchPattern}, {"WholeWords", &S::WholeWords, 0},
     {"Wildcard", &S::Wildcard, 0},        {"Hold", &S::Hold, 0}};
 
 using H = HangmanSettings;
-const Section<H> kHangman = {{"UseSound", &H::UseSound, 1}, {"Level", &H::Level, 2}, {"HideLetters", &H::HideLetters, 1}};
+const Field<H> kHangman[] = {{"UseSound", &H::UseSound, 1}, {"Level", &H::Level, 2}, {"HideLetters", &H::HideLetters, 1}};
 
 using J = SilbenjagdSettings;
-const Section<J> kSilbenjagd = {
+const Field<J> kSilbenjagd[] = {
     {"UseSound", &J::UseSound, 1}, {"UseDuration", &J::UseDuration, 0}, {"Duration", &J::Duration, 5},
     {"WordLimit", &J::WordLimit, 10}, {"AnagramLimit", &J::AnagramLimit, 3}};
 
