@@ -162,3 +162,24 @@ TEST(Cli, RefusalsAndErrorsHaveTheirExitStatus)
                                "--categories", "--stats"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
+
+TEST(WordlistTool, PackThenDumpGivesBackTheEntries)
+{
+    TempFile input("words.tsv");
+    const std::string lines = "STRASSENBAHN\t01\nMUENCHEN\t32\nANNA\t04\nESSEN\t33\n";
+    input.Write(lines);
+    TempFile output("wordlist.dat");
+    const std::string tool = QUIRLBAX_WORDLIST_TOOL_PATH;
+    ASSERT_EQ(std::system((tool + " pack " + Quote(input.Path()) + " " + Quote(output.Path()) + " --version 1.0").c_str()), 0);
+
+    FILE* pipe = popen((tool + " dump " + Quote(output.Path())).c_str(), "r");
+    std::string dumped;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        dumped.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(dumped, "1.0\n" + lines);
+
+    // ESSEN after ANNA breaks the falling length order: check says so.
+    EXPECT_NE(std::system((tool + " check " + Quote(output.Path()) + " >/dev/null").c_str()), 0);
+}
