@@ -1,6 +1,9 @@
 #include "app/MainPanel.h"
 
+#include <algorithm>
+
 #include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -21,7 +24,7 @@ constexpr int kLabelX = 12;
 constexpr int kFieldX = 115;
 constexpr int kFieldWidth = 282;
 constexpr int kButtonTop = 206;
-constexpr int kStatisticsTop = 240;
+constexpr int kStatisticsTop = 237;
 constexpr int kStatisticsPitch = 13;
 constexpr int kInputPanelTop = 322;
 
@@ -30,7 +33,7 @@ const char* kStyle =
     " border-radius: 3px; }"
     "QFrame#bottomPanel { background: rgb(250,240,230); border: 1px solid rgb(210,190,170); border-radius: 3px; }"
     "QFrame#resultPanel { background: rgb(230,210,170); border: 1px solid rgb(200,170,130); border-radius: 3px; }"
-    "QLabel[valueField=\"true\"] { background: white; border: 1px solid rgb(170,180,195); padding: 0px 3px; }"
+    "QLabel[valueField=\"true\"] { background: white; border: 1px solid rgb(170,180,195); padding: 0px 2px; }"
     "QLabel#status { background: white; border: 1px solid rgb(200,180,160); padding: 0px 4px; }"
     "QLineEdit:disabled { background: rgb(230,230,230); }"
     "QPushButton { background: rgb(230,230,230); color: rgb(0,0,128); border: 1px solid rgb(160,160,160);"
@@ -100,9 +103,9 @@ MainPanel::MainPanel(ResultListModel* results, QWidget* parent) : QWidget(parent
     startString->setMaxVisibleItems(15);
     startString->setGeometry(kFieldX, 9, kFieldWidth, 22);
 
-    AddLabel(QStringLiteral("Länge:"), kLabelX, 35, 100);
-    length = AddValue("length", kFieldX, 34, 36);
-    AddLabel(QStringLiteral("Buchstaben (sonstige Zeichen werden ignoriert)"), kFieldX + 42, 35, 240);
+    AddLabel(QStringLiteral("Länge:"), kLabelX, 35, 45);
+    length = AddValue("length", 58, 34, 30);
+    AddLabel(QStringLiteral("Buchstaben (sonstige Zeichen werden ignoriert)"), 94, 35, 303);
 
     AddLabel(QStringLiteral("Vorgaben:"), kLabelX, 57, 100);
     presets = new QLineEdit(this);
@@ -164,32 +167,32 @@ MainPanel::MainPanel(ResultListModel* results, QWidget* parent) : QWidget(parent
 
     // Statistics of the last search, in two columns.
     int y = kStatisticsTop;
-    candidateCountLabel = AddLabel(QStringLiteral("Anzahl Kandidaten:"), kLabelX, y, 170);
-    candidateCount = AddValue("candidateCount", 190, y - 1, 90);
+    candidateCountLabel = AddLabel(QStringLiteral("Anzahl Kandidaten:"), kLabelX, y, 190);
+    candidateCount = AddValue("candidateCount", 205, y - 1, 85);
     y += kStatisticsPitch;
-    anagramCountLabel = AddLabel(QStringLiteral("Anzahl Anagramme:"), kLabelX, y, 170);
-    anagramCount = AddValue("anagramCount", 190, y - 1, 90);
+    anagramCountLabel = AddLabel(QStringLiteral("Anzahl Anagramme:"), kLabelX, y, 190);
+    anagramCount = AddValue("anagramCount", 205, y - 1, 85);
     amountLimit = AddIndicator("amountLimitIndicator", LimitPixmap());
-    amountLimit->move(284, y);
+    amountLimit->move(295, y + 1);
     y += kStatisticsPitch;
-    longestCandidateLabel = AddLabel(QStringLiteral("Größte Kandidatenlänge:"), kLabelX, y, 170);
-    longestCandidate = AddValue("longestCandidate", 190, y - 1, 90);
+    longestCandidateLabel = AddLabel(QStringLiteral("Größte Kandidatenlänge:"), kLabelX, y, 190);
+    longestCandidate = AddValue("longestCandidate", 205, y - 1, 85);
     y += kStatisticsPitch;
-    deepestDepthLabel = AddLabel(QStringLiteral("Größte erreichte Suchtiefe:"), kLabelX, y, 170);
-    deepestDepth = AddValue("deepestDepth", 190, y - 1, 90);
+    deepestDepthLabel = AddLabel(QStringLiteral("Größte erreichte Suchtiefe:"), kLabelX, y, 190);
+    deepestDepth = AddValue("deepestDepth", 205, y - 1, 85);
     y += kStatisticsPitch;
-    combinationsLabel = AddLabel(QStringLiteral("Untersuchte Wortkombinationen:"), kLabelX, y, 175);
-    combinations = AddValue("combinations", 190, y - 1, 90);
+    combinationsLabel = AddLabel(QStringLiteral("Untersuchte Wortkombinationen:"), kLabelX, y, 190);
+    combinations = AddValue("combinations", 205, y - 1, 85);
     y += kStatisticsPitch;
-    hitRateLabel = AddLabel(QStringLiteral("Trefferquote in %:"), kLabelX, y, 170);
-    hitRate = AddValue("hitRate", 190, y - 1, 90);
+    hitRateLabel = AddLabel(QStringLiteral("Trefferquote in %:"), kLabelX, y, 190);
+    hitRate = AddValue("hitRate", 205, y - 1, 85);
 
     // Word list and categories (the input panel).
     y = kInputPanelTop + 7;
     wordCountLabel = AddLabel(QStringLiteral("Gesamtumfang Wortliste:"), kLabelX, y, 140);
-    wordCount = AddValue("wordCount", 150, y - 1, 66);
-    longestWordLabel = AddLabel(QStringLiteral("Größte Wortlänge:"), 228, y, 110);
-    longestWord = AddValue("longestWord", 340, y - 1, 50);
+    wordCount = AddValue("wordCount", 158, y - 1, 62);
+    longestWordLabel = AddLabel(QStringLiteral("Größte Wortlänge:"), 232, y, 108);
+    longestWord = AddValue("longestWord", 345, y - 1, 45);
     y += 20;
     AddLabel(QStringLiteral("Aktive Wortliste:"), kLabelX, y, 100);
     wordListName = AddLabel(QString(), 110, y, 265);
@@ -215,6 +218,7 @@ MainPanel::MainPanel(ResultListModel* results, QWidget* parent) : QWidget(parent
 
     // Bottom panel: share processed, progress, status line, duration.
     m_processedLabel = AddLabel(QStringLiteral("Bearbeitet:"), 0, 0, 53);
+    m_processedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     processed = AddValue("processed", 0, 0, 39);
     processed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_percentLabel = AddLabel(QStringLiteral("%"), 0, 0, 12);
@@ -225,6 +229,7 @@ MainPanel::MainPanel(ResultListModel* results, QWidget* parent) : QWidget(parent
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("status"));
     m_durationLabel = AddLabel(QStringLiteral("Dauer:"), 0, 0, 36);
+    m_durationLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     duration = AddValue("duration", 0, 0, 52);
     durationLimit = AddIndicator("durationLimitIndicator", LimitPixmap());
 
@@ -276,11 +281,16 @@ void MainPanel::resizeEvent(QResizeEvent* event)
     m_bottomPanel->setGeometry(5, h - 60, w - 10, 55);
     progress->setGeometry(185, h - 50, w - 367, 16);
     status->setGeometry(160, h - 28, w - 320, 20);
-    m_processedLabel->setGeometry(30, h - 49, 56, 15);
-    processed->setGeometry(87, h - 50, 39, 17);
-    m_percentLabel->setGeometry(129, h - 49, 12, 15);
-    m_durationLabel->setGeometry(w - 135, h - 49, 36, 15);
-    duration->setGeometry(w - 96, h - 50, 52, 17);
+    // "100.00" and "00:00:00" must fit whatever the font: the two values take
+    // the width their longest text needs, the labels stand right beside them.
+    const QFontMetrics metrics = fontMetrics();
+    const int processedWidth = std::max(39, metrics.horizontalAdvance(QStringLiteral("100.00")) + 10);
+    const int durationWidth = std::max(48, metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 10);
+    m_processedLabel->setGeometry(15, h - 49, 70, 15);
+    processed->setGeometry(87, h - 50, processedWidth, 17);
+    m_percentLabel->setGeometry(90 + processedWidth, h - 49, 12, 15);
+    duration->setGeometry(w - 46 - durationWidth, h - 50, durationWidth, 17);
+    m_durationLabel->setGeometry(w - 90 - durationWidth, h - 49, 42, 15);
     durationLimit->setGeometry(w - 42, h - 49, 12, 12);
     m_resultPanel->setGeometry(404, 3, w - 409, h - 63);
     resultList->setGeometry(408, 6, w - 416, h - 70);

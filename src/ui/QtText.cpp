@@ -1,5 +1,7 @@
 #include "ui/QtText.h"
 
+#include <QList>
+
 #include "engine/Codepage.h"
 
 namespace quirlbax::ui {

@@ -1,0 +1,917 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "app/MainPanel.h"
+#include "app/MainWindowTexts.h"
+#include "app/ResultListModel.h"
+#include "app/ResultListView.h"
+#include "engine/TextRoutines.h"
+#include "export/ExportCommands.h"
+#include "export/ResultExport.h"
+#include "ui/IndicatorButton.h"
+#include "ui/MessageDialog.h"
+#include "ui/Pictures.h"
+#include "ui/QtText.h"
+#include "wordlist/WordListLoader.h"
+
+namespace quirlbax::ui {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The dialogs behind these entries are not part of the program yet; their
+// menu entries and buttons stay greyed until they are.
+constexpr bool kOptionsDialogAvailable = false;
+
+constexpr int kMinimumWidth = 782;
+constexpr int kMinimumHeight = 534;
+constexpr int kDefaultWidth = 788;
+constexpr int kDefaultHeight = 555;
+
+// How often the worker's queued updates are shown, and how long one turn may
+// spend adding result lines before the event loop gets its turn again.
+constexpr auto kDrainInterval = 40ms;
+constexpr auto kLineBudget = 25ms;
+// Batches up to this size are added at once; bigger ones go in slices.
+constexpr std::size_t kImmediateLines = 20000;
+
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Forces upper case as the user types (one character for one, ß stays).
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = ForceUpperCase(input);
+        return Acceptable;
+    }
+};
+
+std::string NormalizedCopy(const QString& text, std::string_view allowed)
+{
+    std::string normalized = ToCp1252(text);
+    NormalizeTextDefault(normalized, allowed);
+    return normalized;
+}
+
+// Dynamic word-length bounds from the start-string length and the depth.
+std::pair<int, int> DynamicBounds(int length, int depth)
+{
+    if (depth < 2)
+        return {length, length};
+    const int minimum = static_cast<int>((length / depth) * 0.5555555555555556);
+    return {minimum, std::max(length, minimum)};
+}
+
+// A stored rectangle that no longer lies on any screen (a monitor was
+// removed, the resolution shrank) is moved back onto the primary screen.
+QRect PlaceOnScreen(QRect wanted)
+{
+    wanted.setSize(wanted.size().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    const QRect titleStrip(wanted.topLeft(), QSize(std::min(wanted.width(), 200), 30));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect visible = screen->availableGeometry().intersected(titleStrip);
+        if (visible.width() >= 50 && visible.height() >= 20)
+            return wanted;
+    }
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return wanted;
+    const QRect area = primary->availableGeometry();
+    QRect placed(QPoint(0, 0), wanted.size().boundedTo(area.size()).expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
+    placed.moveCenter(area.center());
+    placed.moveTopLeft(QPoint(std::max(placed.left(), area.left()), std::max(placed.top(), area.top())));
+    return placed;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::string dataDirectory, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      m_options(options),
+      m_settings(settings),
+      m_dataDirectory(std::move(dataDirectory)),
+      m_store(options),
+      m_queue(*this),
+      m_controller(m_store, options, m_queue, m_clock,
+                   (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string()),
+      m_results(new ResultListModel(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(Text(texts::kTitle));
+    setWindowIcon(ApplicationIcon());
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kDefaultWidth, kDefaultHeight);
+    setSizeGripEnabled(true);
+    QFont windowFont = font();
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    m_panel = new MainPanel(m_results, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panel);
+    BuildMenus();
+    ConnectControls();
+
+    auto* upperCase = new UpperCaseValidator(this);
+    m_panel->startString->setValidator(upperCase);
+    m_panel->presets->setValidator(upperCase);
+    m_panel->exceptions->setValidator(upperCase);
+
+    // The window's own settings and the category switches.
+    LoadMainWindowSettings(m_settings, m_inputs, m_options);
+    WriteFields();
+    ShowWordList();
+    ShowCategories();
+    if (m_options.StorePosition == 1)
+        RestoreWindowRectangle();
+    ShowSwitches();
+    StartStringChanged(m_panel->startString->currentText());
+    OnExceptionsEdited(m_panel->exceptions->text());
+
+    for (QLabel* zero : {m_panel->candidateCount, m_panel->anagramCount, m_panel->longestCandidate,
+                         m_panel->combinations, m_panel->wordCount, m_panel->longestWord})
+        zero->setText(QStringLiteral("0"));
+    m_panel->deepestDepth->setText(QStringLiteral("1"));
+    m_panel->hitRate->setText(QStringLiteral("0.00"));
+    m_panel->processed->setText(QStringLiteral("0.00"));
+    m_panel->duration->setText(QStringLiteral("00:00:00"));
+    m_panel->progress->setValue(0);
+    m_panel->stop->setEnabled(false);
+    m_panel->options->setEnabled(kOptionsDialogAvailable);
+    ShowLimitIndicators();
+    SetUpTooltips();
+    SetStatus(status::kReady);
+
+    m_controller.SetFullSpeed(m_inputs.FullSpeed != 0);
+    m_drainTimer.setInterval(kDrainInterval);
+    connect(&m_drainTimer, &QTimer::timeout, this, &MainWindow::OnDrainTick);
+}
+
+MainWindow::~MainWindow()
+{
+    // From here on the worker can no longer reach the window; the controller
+    // stops and joins it when it goes.
+    m_drainTimer.stop();
+    m_queue.Disconnect();
+}
+
+void MainWindow::ShowAtStart()
+{
+    if (m_options.Maximize == 1)
+        showMaximized();
+    else
+        show();
+    FocusStartString();
+}
+
+void MainWindow::BuildMenus()
+{
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    layout()->setMenuBar(menuBar);
+
+    auto addAction = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto unavailable = [&](QMenu* menu, const char* name, const QString& text) {
+        addAction(menu, name, text)->setEnabled(false);
+    };
+
+    QMenu* file = menuBar->addMenu(QStringLiteral("&Datei"));
+    m_copyAction = addAction(file, "copyAction", QStringLiteral("Ergebnisse in Zwischenablage &kopieren"));
+    m_exportAction = addAction(file, "exportAction", QStringLiteral("Ergebnisse &exportieren..."));
+    file->addSeparator();
+    QAction* quit = addAction(file, "quitAction", QStringLiteral("&Beenden"));
+    connect(m_copyAction, &QAction::triggered, this, &MainWindow::CopyResults);
+    connect(m_exportAction, &QAction::triggered, this, &MainWindow::ExportResults);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar->addMenu(QStringLiteral("&Bearbeiten"));
+    unavailable(edit, "findAction", QStringLiteral("Ergebnisliste &durchsuchen..."));
+    unavailable(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+
+    QMenu* options = menuBar->addMenu(QStringLiteral("O&ptionen"));
+    m_fullSpeedAction = addAction(options, "fullSpeedAction", QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));
+    m_fullSpeedAction->setCheckable(true);
+    m_optionsAction = addAction(options, "optionsAction", QStringLiteral("Weitere &Optionen..."));
+    m_optionsAction->setEnabled(kOptionsDialogAvailable);
+    connect(m_fullSpeedAction, &QAction::toggled, this, [this](bool on) {
+        m_inputs.FullSpeed = on ? 1 : 0;
+        m_controller.SetFullSpeed(on);
+    });
+
+    QMenu* extras = menuBar->addMenu(QStringLiteral("E&xtras"));
+    unavailable(extras, "lookupWordAction", QStringLiteral("&Begriff nachschlagen..."));
+    unavailable(extras, "lookupCategoryAction", QStringLiteral("&Kategorie nachschlagen..."));
+    unavailable(extras, "wildcardAction", QStringLiteral("&Wildcard-Suche..."));
+    unavailable(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
+    unavailable(games, "hangmanAction", QStringLiteral("&Hangman"));
+    unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
+
+    QMenu* help = menuBar->addMenu(QStringLiteral("&?"));
+    unavailable(help, "helpFilesAction", QStringLiteral("&Hilfedateien ansehen"));
+    unavailable(help, "aboutAction", QStringLiteral("&Info über Quirlbax"));
+
+    // The result list menu, opened by a right click on the result lines.
+    m_resultMenu = new QMenu(this);
+    m_resultMenu->setObjectName(QStringLiteral("resultMenu"));
+    ResultListView* list = m_panel->resultList;
+    connect(addAction(m_resultMenu, "markAllAction", QStringLiteral("Alles markieren")), &QAction::triggered, this,
+            [list] { list->MarkAll(true); });
+    connect(addAction(m_resultMenu, "unmarkAllAction", QStringLiteral("Alle Markierungen aufheben")),
+            &QAction::triggered, this, [list] { list->MarkAll(false); });
+    m_resultMenu->addSeparator();
+    connect(addAction(m_resultMenu, "removeMarkedAction", QStringLiteral("Markierte Einträge entfernen")),
+            &QAction::triggered, this, [this, list] {
+                list->RemoveMarked();
+                FocusStartString();
+            });
+    connect(addAction(m_resultMenu, "removeUnmarkedAction", QStringLiteral("Nicht markierte Einträge entfernen")),
+            &QAction::triggered, this, [this, list] {
+                list->RemoveUnmarked();
+                FocusStartString();
+            });
+    m_resultMenu->addSeparator();
+    unavailable(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    m_resultMenu->addSeparator();
+    unavailable(m_resultMenu, "menuFindAction", QStringLiteral("Ergebnisliste durchsuchen..."));
+    m_resultMenu->addSeparator();
+    connect(addAction(m_resultMenu, "menuCopyAction", QStringLiteral("Ergebnisse in Zwischenablage kopieren")),
+            &QAction::triggered, this, &MainWindow::CopyResults);
+    connect(addAction(m_resultMenu, "menuExportAction", QStringLiteral("Ergebnisse exportieren...")),
+            &QAction::triggered, this, &MainWindow::ExportResults);
+}
+
+void MainWindow::ConnectControls()
+{
+    MainPanel& p = *m_panel;
+    connect(p.start, &QPushButton::clicked, this, &MainWindow::StartSearch);
+    connect(p.stop, &QPushButton::clicked, this, &MainWindow::StopSearch);
+    connect(p.reset, &QPushButton::clicked, this, &MainWindow::Reset);
+    connect(p.quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(p.copy, &QPushButton::clicked, this, &MainWindow::CopyResults);
+    connect(p.exportResults, &QPushButton::clicked, this, &MainWindow::ExportResults);
+    p.find->setEnabled(false);
+
+    connect(p.startString->lineEdit(), &QLineEdit::textEdited, this, &MainWindow::OnStartStringEdited);
+    connect(p.startString, &QComboBox::activated, this,
+            [this](int index) { OnStartStringEdited(m_panel->startString->itemText(index)); });
+    connect(p.exceptions, &QLineEdit::textEdited, this, &MainWindow::OnExceptionsEdited);
+    connect(p.maxDepth, &QSpinBox::valueChanged, this, &MainWindow::OnDepthChanged);
+    connect(p.maxWordLen, &QSpinBox::valueChanged, this, &MainWindow::OnMaxWordLenChanged);
+    connect(p.fullAnagramMode, &QRadioButton::clicked, this, &MainWindow::FocusStartString);
+    connect(p.candidateMode, &QRadioButton::clicked, this, &MainWindow::FocusStartString);
+
+    connect(p.disableExceptions, &QToolButton::clicked, this, &MainWindow::ToggleDisableExceptions);
+    connect(p.disableObligates, &QToolButton::clicked, this, &MainWindow::ToggleDisableObligates);
+    connect(p.holdExceptions, &QToolButton::clicked, this, &MainWindow::ToggleHoldExceptions);
+    connect(p.holdObligates, &QToolButton::clicked, this, &MainWindow::ToggleHoldObligates);
+    const IndicatorButton* categories[] = {p.femaleNames, p.maleNames, p.anglicisms, p.acronyms, p.places};
+    for (int i = 0; i < 5; ++i)
+        connect(categories[i], &QToolButton::clicked, this, [this, i] { ToggleCategory(i); });
+    connect(p.allCategories, &QToolButton::clicked, this, &MainWindow::ToggleAllCategories);
+
+    connect(p.resultList, &QWidget::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
+    // Focus follows the pointer: it goes back to the start string once the
+    // pointer has left the list it was given to.
+    connect(p.resultList, &ResultListView::pointerLeft, this, [this] {
+        if (m_panel->resultList->hasFocus())
+            FocusStartString();
+    });
+}
+
+void MainWindow::SetUpTooltips()
+{
+    MainPanel& p = *m_panel;
+    const std::pair<std::vector<QWidget*>, const char*> tips[] = {
+        {{p.startString}, texts::kTipStartString},
+        {{p.presets}, texts::kTipPresets},
+        {{p.exceptions}, texts::kTipExceptions},
+        {{p.fullAnagramMode}, texts::kTipFullAnagrams},
+        {{p.candidateMode}, texts::kTipCandidates},
+        {{p.minWordLen, p.minWordLenLabel}, texts::kTipMinWordLen},
+        {{p.maxWordLen, p.maxWordLenLabel}, texts::kTipMaxWordLen},
+        {{p.maxDepth, p.maxDepthLabel}, texts::kTipMaxDepth},
+        {{p.start}, texts::kTipStart},
+        {{p.stop}, texts::kTipStop},
+        {{p.reset}, texts::kTipReset},
+        {{p.quit}, texts::kTipQuit},
+        {{p.resultList->viewport()}, texts::kTipResultList},
+        {{p.candidateCount, p.candidateCountLabel}, texts::kTipCandidateCount},
+        {{p.anagramCount, p.anagramCountLabel}, texts::kTipAnagramCount},
+        {{p.longestCandidate, p.longestCandidateLabel}, texts::kTipLongestCandidate},
+        {{p.deepestDepth, p.deepestDepthLabel}, texts::kTipDeepestDepth},
+        {{p.combinations, p.combinationsLabel}, texts::kTipCombinations},
+        {{p.hitRate, p.hitRateLabel}, texts::kTipHitRate},
+        {{p.wordCount, p.wordCountLabel}, texts::kTipWordCount},
+        {{p.longestWord, p.longestWordLabel}, texts::kTipLongestWord},
+        {{p.find}, texts::kTipFind},
+        {{p.exportResults}, texts::kTipExport},
+        {{p.copy}, texts::kTipCopy},
+        {{p.options}, texts::kTipOptions},
+    };
+    for (const auto& [widgets, text] : tips)
+        for (QWidget* widget : widgets)
+            m_tooltips.Add(widget, Text(text));
+    m_tooltips.SetShown(m_options.ShowTips == 1);
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+void MainWindow::ReadFields()
+{
+    MainPanel& p = *m_panel;
+    m_inputs.Word = ToUtf8(p.startString->currentText());
+    m_inputs.Obligates = ToUtf8(p.presets->text());
+    m_inputs.Exceptions = ToUtf8(p.exceptions->text());
+    m_inputs.MinWordLen = p.minWordLen->value();
+    m_inputs.MaxWordLen = p.maxWordLen->value();
+    m_inputs.MaxDepth = p.maxDepth->value();
+    m_inputs.ShowAnagrams = p.candidateMode->isChecked() ? 1 : 0;
+    m_inputs.FullSpeed = m_fullSpeedAction->isChecked() ? 1 : 0;
+}
+
+void MainWindow::WriteFields()
+{
+    MainPanel& p = *m_panel;
+    m_writingFields = true;
+    p.startString->setEditText(ForceUpperCase(FromUtf8(m_inputs.Word)));
+    p.presets->setText(ForceUpperCase(FromUtf8(m_inputs.Obligates)));
+    p.exceptions->setText(ForceUpperCase(FromUtf8(m_inputs.Exceptions)));
+    p.minWordLen->setValue(m_inputs.MinWordLen);
+    p.maxWordLen->setValue(m_inputs.MaxWordLen);
+    p.maxDepth->setValue(m_inputs.MaxDepth);
+    (m_inputs.ShowAnagrams == 1 ? p.candidateMode : p.fullAnagramMode)->setChecked(true);
+    m_fullSpeedAction->setChecked(m_inputs.FullSpeed != 0);
+    m_writingFields = false;
+}
+
+// ---------------------------------------------------------------------------
+// Start string, exceptions, limits
+
+void MainWindow::OnStartStringEdited(const QString& text)
+{
+    if (IsSearchActive()) {
+        // The run's start string stays as it was while the run lasts.
+        const QSignalBlocker blocker(m_panel->startString);
+        m_panel->startString->setEditText(m_rememberedStart);
+        return;
+    }
+    StartStringChanged(text);
+}
+
+void MainWindow::StartStringChanged(const QString& text)
+{
+    m_startLength = static_cast<int>(NormalizedCopy(text, kAllowNothing).size());
+    m_panel->length->setText(QString::number(m_startLength));
+    m_historyFlag = true;
+    UpdateStartButton();
+    if (m_options.DynamicLimits == 1)
+        ApplyDynamicLimits(m_panel->maxDepth->value());
+}
+
+// The exceptions are normalised as they are typed; the caret keeps its
+// distance from the end of the text.
+void MainWindow::OnExceptionsEdited(const QString& text)
+{
+    QLineEdit* field = m_panel->exceptions;
+    const QString normalized = FromCp1252(NormalizedCopy(text, kAllowExceptionChars));
+    if (normalized != text) {
+        const int fromEnd = static_cast<int>(text.size()) - field->cursorPosition();
+        field->setText(normalized);
+        field->setCursorPosition(std::max(0, static_cast<int>(normalized.size()) - fromEnd));
+    }
+    m_exceptionsValid = normalized.isEmpty() ||
+                        std::any_of(normalized.begin(), normalized.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    UpdateStartButton();
+}
+
+void MainWindow::OnDepthChanged(int depth)
+{
+    if (!m_writingFields && m_options.DynamicLimits == 1)
+        ApplyDynamicLimits(std::max(depth, 1));
+}
+
+void MainWindow::OnMaxWordLenChanged(int maximum)
+{
+    if (m_writingFields || maximum >= m_panel->minWordLen->value())
+        return;
+    m_writingFields = true;
+    m_panel->minWordLen->setValue(std::max(maximum, 1));
+    m_writingFields = false;
+}
+
+void MainWindow::ApplyDynamicLimits(int depth)
+{
+    const auto [minimum, maximum] = DynamicBounds(m_startLength, depth);
+    m_writingFields = true;
+    m_panel->maxWordLen->setValue(maximum);
+    m_panel->minWordLen->setValue(minimum);
+    m_writingFields = false;
+}
+
+void MainWindow::UpdateStartButton()
+{
+    if (IsSearchActive())
+        return;
+    const bool exceptionsOk = m_inputs.DisableExceptions == 1 || m_exceptionsValid;
+    m_panel->start->setEnabled(m_startLength > 0 && exceptionsOk);
+}
+
+// The drop-down list holds every start string a run was started with,
+// sorted, each once (ignoring case); the blank placeholder goes.
+void MainWindow::UpdateStartHistory()
+{
+    StartStringBox* box = m_panel->startString;
+    const QSignalBlocker blocker(box);
+    const QString shown = box->currentText();
+    if (box->count() > 0 && box->itemText(0) == QStringLiteral(" "))
+        box->removeItem(0);
+    if (box->findText(m_rememberedStart, Qt::MatchFixedString) < 0) {
+        int position = 0;
+        while (position < box->count() &&
+               box->itemText(position).compare(m_rememberedStart, Qt::CaseInsensitive) < 0)
+            ++position;
+        box->insertItem(position, m_rememberedStart);
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(shown);
+}
+
+// ---------------------------------------------------------------------------
+// Switches and categories
+
+void MainWindow::ToggleDisableExceptions()
+{
+    if (IsSearchActive())
+        return;
+    m_inputs.DisableExceptions = m_inputs.DisableExceptions == 1 ? 0 : 1;
+    ShowSwitches();
+    UpdateStartButton();
+    if (m_inputs.DisableExceptions == 1) {
+        FocusStartString();
+    } else {
+        m_panel->exceptions->setFocus();
+        m_panel->exceptions->selectAll();
+    }
+}
+
+void MainWindow::ToggleDisableObligates()
+{
+    if (IsSearchActive())
+        return;
+    m_inputs.DisableObligates = m_inputs.DisableObligates == 1 ? 0 : 1;
+    ShowSwitches();
+    if (m_inputs.DisableObligates == 1) {
+        FocusStartString();
+    } else {
+        m_panel->presets->setFocus();
+        m_panel->presets->selectAll();
+    }
+}
+
+void MainWindow::ToggleHoldExceptions()
+{
+    m_inputs.HoldExceptions = m_inputs.HoldExceptions == 1 ? 0 : 1;
+    ShowSwitches();
+    FocusStartString();
+}
+
+void MainWindow::ToggleHoldObligates()
+{
+    m_inputs.HoldObligates = m_inputs.HoldObligates == 1 ? 0 : 1;
+    ShowSwitches();
+    FocusStartString();
+}
+
+void MainWindow::ShowSwitches()
+{
+    MainPanel& p = *m_panel;
+    p.disableExceptions->SetOn(m_inputs.DisableExceptions == 1);
+    p.disableObligates->SetOn(m_inputs.DisableObligates == 1);
+    p.holdExceptions->SetOn(m_inputs.HoldExceptions == 1);
+    p.holdObligates->SetOn(m_inputs.HoldObligates == 1);
+    p.exceptions->setEnabled(m_inputs.DisableExceptions != 1);
+    p.presets->setEnabled(m_inputs.DisableObligates != 1);
+}
+
+namespace {
+
+std::int32_t* CategoryFlag(OptionValues& options, int category)
+{
+    std::int32_t* flags[] = {&options.UseFemaleNames, &options.UseMaleNames, &options.UseAnglicisms,
+                             &options.UseAcronyms, &options.UsePlaces};
+    return flags[category];
+}
+
+}  // namespace
+
+void MainWindow::ToggleCategory(int category)
+{
+    if (IsSearchActive() || m_options.UsesOwnList())
+        return;
+    std::int32_t& flag = *CategoryFlag(m_options, category);
+    flag = flag == 1 ? 0 : 1;
+    ShowCategories();
+}
+
+void MainWindow::ToggleAllCategories()
+{
+    if (IsSearchActive() || m_options.UsesOwnList())
+        return;
+    bool allOn = true;
+    for (int i = 0; i < 5; ++i)
+        allOn = allOn && *CategoryFlag(m_options, i) == 1;
+    for (int i = 0; i < 5; ++i)
+        *CategoryFlag(m_options, i) = allOn ? 0 : 1;
+    ShowCategories();
+}
+
+void MainWindow::ShowCategories()
+{
+    MainPanel& p = *m_panel;
+    IndicatorButton* indicators[] = {p.femaleNames, p.maleNames, p.anglicisms, p.acronyms, p.places};
+    const bool ownList = m_options.UsesOwnList();
+    int on = 0;
+    for (int i = 0; i < 5; ++i) {
+        const bool categoryOn = *CategoryFlag(m_options, i) == 1;
+        on += categoryOn ? 1 : 0;
+        indicators[i]->SetState(ownList ? IndicatorState::Unavailable
+                                        : (categoryOn ? IndicatorState::On : IndicatorState::Off));
+        indicators[i]->setEnabled(!ownList);
+    }
+    p.allCategories->SetState(ownList    ? IndicatorState::Unavailable
+                              : on == 5 ? IndicatorState::On
+                              : on == 0 ? IndicatorState::Off
+                                        : IndicatorState::Mixed);
+    p.allCategories->setEnabled(!ownList);
+}
+
+QString MainWindow::ShortenListPath(const QString& path)
+{
+    if (path.size() <= 50)
+        return path;
+    auto isSeparator = [](QChar c) { return c == u'\\' || c == u'/'; };
+    const auto first = std::find_if(path.begin(), path.end(), isSeparator);
+    const auto last = std::find_if(path.rbegin(), path.rend(), isSeparator);
+    if (first == path.end())
+        return path;
+    const qsizetype firstIndex = first - path.begin();
+    const qsizetype lastIndex = path.size() - 1 - (last - path.rbegin());
+    if (firstIndex >= lastIndex)
+        return path;
+    return path.left(firstIndex + 1) + QStringLiteral(" ... ") + path.mid(lastIndex);
+}
+
+void MainWindow::ShowWordList()
+{
+    MainPanel& p = *m_panel;
+    bool warning = false;
+    if (!m_options.UsesOwnList()) {
+        p.wordListName->setText(Text(texts::kStandardListName));
+    } else if (m_options.WordlistPath.empty()) {
+        p.wordListName->setText(Text(texts::kNoListPath));
+        warning = true;
+    } else {
+        p.wordListName->setText(ShortenListPath(FromUtf8(m_options.WordlistPath)));
+    }
+    p.wordListWarning->setVisible(warning);
+    p.wordCount->setText(QStringLiteral("0"));
+    p.longestWord->setText(QStringLiteral("0"));
+}
+
+void MainWindow::ShowLimitIndicators()
+{
+    m_panel->durationLimit->setVisible(m_options.UseMaxDuration == 1);
+    m_panel->dynamicLimits->setVisible(m_options.DynamicLimits == 1);
+    m_panel->amountLimit->setVisible(m_options.UseMaxAmount == 1);
+}
+
+// ---------------------------------------------------------------------------
+// Search
+
+void MainWindow::StartSearch()
+{
+    MainPanel& p = *m_panel;
+    if (!p.start->isEnabled() || IsSearchActive())
+        return;
+    ReadFields();
+    const QString entered = p.startString->currentText();
+    SearchInputs inputs;
+    inputs.startString = ToCp1252(entered);
+    inputs.presets = ToCp1252(p.presets->text());
+    inputs.exceptions = ToCp1252(p.exceptions->text());
+    inputs.minWordLen = static_cast<unsigned>(m_inputs.MinWordLen);
+    inputs.maxWordLen = static_cast<unsigned>(m_inputs.MaxWordLen);
+    inputs.maxDepth = static_cast<unsigned>(m_inputs.MaxDepth);
+    inputs.showAnagrams = m_inputs.ShowAnagrams;
+    inputs.disableObligates = m_inputs.DisableObligates == 1;
+    inputs.disableExceptions = m_inputs.DisableExceptions == 1;
+
+    const bool listGiven = !(m_options.UsesOwnList() && m_options.WordlistPath.empty());
+    if (listGiven && m_historyFlag) {
+        m_rememberedStart = entered;
+        m_historyFlag = false;
+    }
+    const StartOutcome outcome = m_controller.StartSearch(inputs);
+    if (outcome == StartOutcome::NoWordListPath)
+        return;
+    UpdateStartHistory();
+    m_lastRunStart = m_rememberedStart;
+    if (outcome == StartOutcome::Started)
+        m_drainTimer.start();
+}
+
+void MainWindow::StopSearch()
+{
+    // Updates the worker queued before the stop must not paint over the stopped state.
+    m_queue.Drain();
+    m_controller.StopSearch();
+}
+
+void MainWindow::Reset()
+{
+    MainPanel& p = *m_panel;
+    ReadFields();
+    m_inputs.Word.clear();
+    m_inputs.MaxDepth = m_options.MaxDepth;
+    const bool dynamic = m_options.DynamicLimits == 1;
+    m_inputs.MaxWordLen = dynamic ? 1 : m_options.MaxWordLength;
+    m_inputs.MinWordLen = dynamic ? 1 : m_options.MinWordLength;
+    m_startLength = 0;
+    if (m_inputs.HoldExceptions != 1) {
+        m_inputs.Exceptions.clear();
+        m_exceptionsValid = true;
+    }
+    if (m_inputs.HoldObligates != 1)
+        m_inputs.Obligates.clear();
+    p.length->setText(QStringLiteral("0"));
+    p.start->setEnabled(false);
+    if (m_options.ResetAll == 1) {
+        ClearResults();
+        for (QLabel* zero : {p.candidateCount, p.anagramCount, p.combinations, p.longestCandidate})
+            zero->setText(QStringLiteral("0"));
+        p.deepestDepth->setText(QStringLiteral("1"));
+        p.hitRate->setText(QStringLiteral("0.00"));
+        p.processed->setText(QStringLiteral("0.00"));
+        p.duration->setText(QStringLiteral("00:00:00"));
+        p.progress->setValue(0);
+    }
+    WriteFields();
+    FocusStartString();
+    SetStatus(status::kReady);
+}
+
+void MainWindow::reject()
+{
+    if (!IsSearchActive())
+        Reset();
+}
+
+void MainWindow::OnDrainTick()
+{
+    const bool active = IsSearchActive();
+    m_queue.Drain();
+    m_results->AddQueuedLines(std::chrono::steady_clock::now() + kLineBudget);
+    if (!active && !m_results->HasQueuedLines())
+        m_drainTimer.stop();
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!CloseMainWindow()) {
+        event->ignore();
+        return;
+    }
+    // Not QDialog's handler: that would treat closing as Escape.
+    QWidget::closeEvent(event);
+}
+
+bool MainWindow::CloseMainWindow()
+{
+    if (IsSearchActive()) {
+        // The worker waits at its next check while the question is open.
+        m_controller.PauseWorker();
+        if (ui::ShowMessage(this, Text(texts::kConfirmClose), MessageKind::Question) != kAnswerYes) {
+            m_controller.ResumeWorker();
+            return false;
+        }
+        m_controller.StopSignal().Set();
+        m_controller.ResumeWorker();
+        m_controller.WaitForWorker(1000ms);
+        m_drainTimer.stop();
+        m_queue.Disconnect();
+    }
+    ReadFields();
+    SaveMainWindowSettings(m_settings, m_inputs, m_options);
+    if (m_options.StorePosition == 1)
+        SaveWindowRectangle();
+    return true;
+}
+
+void MainWindow::RestoreWindowRectangle()
+{
+    const WindowPosition stored = RestoreWindowPosition(m_settings);
+    setGeometry(PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1))));
+}
+
+void MainWindow::SaveWindowRectangle()
+{
+    const QRect shown = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    WindowPosition position;
+    position.left = shown.left();
+    position.top = shown.top();
+    position.right = shown.left() + shown.width();
+    position.bottom = shown.top() + shown.height();
+    SaveWindowPosition(m_settings, position);
+}
+
+// ---------------------------------------------------------------------------
+// Result list commands
+
+void MainWindow::CopyResults()
+{
+    const std::vector<std::string> lines = m_panel->resultList->MarkedLines();
+    if (lines.empty()) {
+        ui::ShowMessage(this, Text(texts::kNothingToCopy), MessageKind::Information);
+    } else {
+        const int copied = CopyMarkedLines(lines, kNoLineLimit);
+        if (copied < 0) {
+            ui::ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
+            m_panel->status->setText(Text(texts::kErrorStatus));
+        } else {
+            m_panel->status->setText(CountText(copied, QStringLiteral("Anagramm"), QStringLiteral("e"),
+                                               QStringLiteral("kopiert")));
+        }
+    }
+    FocusStartString();
+}
+
+void MainWindow::ExportResults()
+{
+    const std::vector<std::string> lines = m_panel->resultList->MarkedLines();
+    if (lines.empty()) {
+        ui::ShowMessage(this, Text(texts::kNothingToExport), MessageKind::Information);
+    } else {
+        const QString proposedName = FromCp1252(TitleCase(ToCp1252(m_lastRunStart)));
+        const int written = ExportMarkedLines(this, lines, kNoLineLimit, proposedName, m_options.ExportNumbers == 1);
+        if (written < 0) {
+            ui::ShowMessage(this, Text(texts::kFileWriteFailed), MessageKind::Error);
+            m_panel->status->setText(Text(texts::kErrorStatus));
+        } else {
+            m_panel->status->setText(CountText(written, QStringLiteral("Anagramm"), QStringLiteral("e"),
+                                               QStringLiteral("exportiert")));
+        }
+    }
+    FocusStartString();
+}
+
+void MainWindow::ShowResultMenu(const QPoint& position)
+{
+    m_resultMenu->popup(m_panel->resultList->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::FocusStartString()
+{
+    m_panel->startString->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// SearchView
+
+void MainWindow::SetNumber(DisplayField field, std::uint64_t value)
+{
+    SetText(field, std::to_string(value));
+}
+
+void MainWindow::SetText(DisplayField field, const std::string& text)
+{
+    MainPanel& p = *m_panel;
+    QLabel* label = nullptr;
+    switch (field) {
+    case DisplayField::Length: label = p.length; break;
+    case DisplayField::WordCount: label = p.wordCount; break;
+    case DisplayField::LongestWord: label = p.longestWord; break;
+    case DisplayField::CandidateCount: label = p.candidateCount; break;
+    case DisplayField::LongestCandidate: label = p.longestCandidate; break;
+    case DisplayField::AnagramCount: label = p.anagramCount; break;
+    case DisplayField::DeepestDepth: label = p.deepestDepth; break;
+    case DisplayField::Combinations: label = p.combinations; break;
+    case DisplayField::HitRate: label = p.hitRate; break;
+    case DisplayField::Processed: label = p.processed; break;
+    case DisplayField::Duration: label = p.duration; break;
+    }
+    if (label)
+        label->setText(FromUtf8(text));
+}
+
+void MainWindow::SetStatus(const std::string& text)
+{
+    m_panel->status->setText(FromUtf8(text));
+}
+
+void MainWindow::EnableCommand(Command command, bool enabled)
+{
+    MainPanel& p = *m_panel;
+    switch (command) {
+    case Command::Start: p.start->setEnabled(enabled); break;
+    case Command::Reset: p.reset->setEnabled(enabled); break;
+    case Command::Stop: p.stop->setEnabled(enabled); break;
+    case Command::Options:
+        p.options->setEnabled(enabled && kOptionsDialogAvailable);
+        m_optionsAction->setEnabled(enabled && kOptionsDialogAvailable);
+        break;
+    }
+}
+
+void MainWindow::SetProgressRange(int maximum)
+{
+    m_panel->progress->setRange(0, std::max(maximum, 1));
+}
+
+void MainWindow::SetProgress(int position)
+{
+    m_panel->progress->setValue(position);
+}
+
+void MainWindow::AddResultLine(const std::string& line, bool sorted)
+{
+    AddResultLines(std::vector<std::string>{line}, sorted);
+}
+
+void MainWindow::AddResultLines(std::vector<std::string>&& lines, bool sorted)
+{
+    if (!m_results->HasQueuedLines() && lines.size() <= kImmediateLines) {
+        m_results->AddLines(std::move(lines), sorted);
+        return;
+    }
+    m_results->QueueLines(std::move(lines), sorted);
+    if (!m_drainTimer.isActive())
+        m_drainTimer.start();
+}
+
+void MainWindow::ClearResults()
+{
+    m_results->Clear();
+}
+
+void MainWindow::WriteInputs(const std::string& startString, const std::string& presets,
+                             const std::string& exceptions)
+{
+    m_writingFields = true;
+    m_panel->startString->setEditText(FromCp1252(startString));
+    m_panel->presets->setText(FromCp1252(presets));
+    m_panel->exceptions->setText(FromCp1252(exceptions));
+    m_writingFields = false;
+}
+
+void MainWindow::FocusInput(InputField field, bool selectAll)
+{
+    QLineEdit* edit = field == InputField::StartString ? m_panel->startString->lineEdit()
+                      : field == InputField::Presets   ? m_panel->presets
+                                                       : m_panel->exceptions;
+    (field == InputField::StartString ? static_cast<QWidget*>(m_panel->startString) : edit)->setFocus();
+    if (selectAll)
+        edit->selectAll();
+}
+
+int MainWindow::ShowMessage(const std::string& text, MessageKind kind)
+{
+    return ui::ShowMessage(this, FromUtf8(text), kind);
+}
+
+}  // namespace quirlbax::ui

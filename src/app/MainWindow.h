@@ -1,0 +1,143 @@
+#pragma once
+// The main window: the inputs of a search, the buttons that start, stop and
+// reset it, the statistics, the result list, the category switches and the
+// menus. It shows what the search run reports (it is the run's view) and
+// hands the run a queue, so the worker thread never touches a widget.
+
+#include <QDialog>
+#include <QTimer>
+
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/SearchController.h"
+#include "engine/SearchView.h"
+#include "engine/SearchViewQueue.h"
+#include "settings/OptionValues.h"
+#include "ui/Tooltips.h"
+#include "wordlist/WordStore.h"
+
+class QAction;
+class QMenu;
+
+namespace quirlbax::ui {
+
+class MainPanel;
+class ResultListModel;
+
+class MainWindow final : public QDialog, public SearchView {
+    Q_OBJECT
+public:
+    // options: the process-wide option values, read before the window is
+    // made; settings: where the window's own groups are read and saved;
+    // dataDirectory: the folder that holds wordlist.dat.
+    MainWindow(OptionValues& options, SettingsStore& settings, std::string dataDirectory, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window for the first time, maximised when the options say so.
+    void ShowAtStart();
+
+    bool IsSearchActive() const { return m_controller.IsSearchActive(); }
+    ResultListModel& Results() { return *m_results; }
+    MainPanel& Panel() { return *m_panel; }
+
+    // SearchView, on the window's thread.
+    void SetNumber(DisplayField field, std::uint64_t value) override;
+    void SetText(DisplayField field, const std::string& text) override;
+    void SetStatus(const std::string& text) override;
+    void EnableCommand(Command command, bool enabled) override;
+    void SetProgressRange(int maximum) override;
+    void SetProgress(int position) override;
+    void AddResultLine(const std::string& line, bool sorted) override;
+    void AddResultLines(std::vector<std::string>&& lines, bool sorted) override;
+    void ClearResults() override;
+    void WriteInputs(const std::string& startString, const std::string& presets,
+                     const std::string& exceptions) override;
+    void FocusInput(InputField field, bool selectAll) override;
+    int ShowMessage(const std::string& text, MessageKind kind) override;
+
+    // The own-list path as the window shows it: longer than 50 characters, the
+    // part up to the first separator, " ... ", and the part from the last one.
+    static QString ShortenListPath(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Escape: the reset button's action, unless a search runs.
+    void reject() override;
+
+private:
+    void BuildMenus();
+    void ConnectControls();
+    void SetUpTooltips();
+
+    // The window's values and its controls, copied in one step.
+    void ReadFields();
+    void WriteFields();
+
+    void StartSearch();
+    void StopSearch();
+    void Reset();
+    bool CloseMainWindow();
+
+    void OnStartStringEdited(const QString& text);
+    void StartStringChanged(const QString& text);
+    void OnExceptionsEdited(const QString& text);
+    void OnDepthChanged(int depth);
+    void OnMaxWordLenChanged(int maximum);
+    void ApplyDynamicLimits(int depth);
+    void UpdateStartButton();
+    void UpdateStartHistory();
+
+    void ToggleDisableExceptions();
+    void ToggleDisableObligates();
+    void ToggleHoldExceptions();
+    void ToggleHoldObligates();
+    void ShowSwitches();
+    void ToggleCategory(int category);
+    void ToggleAllCategories();
+    void ShowCategories();
+    void ShowWordList();
+    void ShowLimitIndicators();
+
+    void CopyResults();
+    void ExportResults();
+    void ShowResultMenu(const QPoint& position);
+    void FocusStartString();
+    void OnDrainTick();
+    void RestoreWindowRectangle();
+    void SaveWindowRectangle();
+
+    OptionValues& m_options;
+    SettingsStore& m_settings;
+    std::string m_dataDirectory;
+    MainWindowSettings m_inputs;
+
+    WordStore m_store;
+    SystemClock m_clock;
+    SearchViewQueue m_queue;
+    SearchController m_controller;
+    QTimer m_drainTimer;
+
+    ResultListModel* m_results;
+    MainPanel* m_panel;
+    QMenu* m_resultMenu = nullptr;
+    Tooltips m_tooltips;
+
+    QAction* m_copyAction = nullptr;
+    QAction* m_exportAction = nullptr;
+    QAction* m_fullSpeedAction = nullptr;
+    QAction* m_optionsAction = nullptr;
+
+    // Start-string state of a run: the text as the user last entered it, and
+    // whether it was edited since the last start.
+    QString m_rememberedStart;
+    bool m_historyFlag = false;
+    QString m_lastRunStart;
+    int m_startLength = 0;
+    bool m_exceptionsValid = true;
+    // Set while the window writes its own controls, so their change signals
+    // are not taken for the user's.
+    bool m_writingFields = false;
+};
+
+}  // namespace quirlbax::ui
