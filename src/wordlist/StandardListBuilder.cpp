@@ -94,13 +94,13 @@ bool EndsWithAny(std::string_view word, std::string_view letters)
 }
 
 // Inflected forms of an anglicism that the base vocabulary holds. A lemma
-// written with a capital is a noun (TEAMS, COMPUTERN, BOSSE, KEKSES); one in
+// written with a capital is a noun (TEAMS, COMPUTERN, BOSSE); one in
 // lower case an adjective (COOLE, SMARTER) or, ending in -en, -eln or -ern, a
 // verb (JOGGE, JOGGTE, GEJOGGT, JOGGENDE). Feminine forms are no inflection
 // and are listed themselves: MANAGERIN is one, HAMBURGERIN is not.
 std::vector<std::string> AnglicismForms(const std::string& lemma, bool isNoun)
 {
-    static constexpr std::string_view kNounEndings[] = {"S", "N", "E", "EN", "ES"};
+    static constexpr std::string_view kNounEndings[] = {"S", "N", "E", "EN"};
     static constexpr std::string_view kAdjectiveEndings[] = {"E",    "ER",   "ES",   "EM",   "EN",  "ERE",
                                                              "EREN", "ERER", "ERES", "EREM", "STE", "STEN",
                                                              "STER", "STES", "STEM"};

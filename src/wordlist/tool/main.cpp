@@ -11,6 +11,7 @@
 #include "wordlist/StandardListBuilder.h"
 #include "wordlist/StandardListFile.h"
 #include "wordlist/WordListLoader.h"
+#include "wordlist/WordStore.h"
 
 using namespace quirlbax;
 
@@ -158,10 +159,13 @@ int Dump(const std::string& path)
     if (!ReadPlainList(path, entries, why))
         return Fail(path + ": " + why);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::string line = entries[i];
-        if (i > 0 && line.size() >= 2)
-            line.insert(line.size() - 2, "\t");
-        std::printf("%s\n", Cp1252ToUtf8(line).c_str());
+        const std::string& entry = entries[i];
+        if (i > 0 && entry.size() >= 2) {
+            const auto [word, code] = WordStore::SplitEntry(entry);
+            std::printf("%s\t%.*s\n", Cp1252ToUtf8(word).c_str(), static_cast<int>(code.size()), code.data());
+        } else {
+            std::printf("%s\n", Cp1252ToUtf8(entry).c_str());
+        }
     }
     return 0;
 }
