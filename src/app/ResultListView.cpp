@@ -104,11 +104,25 @@ void ResultListView::RemoveUnmarked()
 // takes its mark away.
 void ResultListView::mousePressEvent(QMouseEvent* event)
 {
+    // The right button only opens the result list menu; the marks stay as they are.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     m_holdMarkingChanges = true;
     QTableView::mousePressEvent(event);
     m_holdMarkingChanges = false;
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         OnMarkingChanged();
+}
+
+void ResultListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 void ResultListView::OnMarkingChanged()
