@@ -38,6 +38,8 @@ public:
     void ShowAtStart();
 
     bool IsSearchActive() const { return m_controller.IsSearchActive(); }
+    // A run is active, or the window is still showing what it reported.
+    bool IsBusy() const { return IsSearchActive() || m_drainTimer.isActive(); }
     ResultListModel& Results() { return *m_results; }
     MainPanel& Panel() { return *m_panel; }
 

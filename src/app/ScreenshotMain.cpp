@@ -70,8 +70,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer waited;
     waited.start();
-    while ((window.IsSearchActive() || window.Results().HasQueuedLines() || !panel.start->isEnabled()) &&
-           waited.elapsed() < 120000)
+    while (window.IsBusy() && waited.elapsed() < 120000)
         QTest::qWait(50);
     QTest::qWait(100);
     if (window.Results().Count() > 0) {
