@@ -1,6 +1,11 @@
 #include "engine/AnagramGenerator.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -12,90 +17,456 @@ namespace {
 constexpr const char* kTimeLimitReached = "Die voreingestellte maximale Suchdauer ist abgelaufen.";
 }
 
-// The recursion over one letter-count representation. Candidates that are not
-// plain A-Z words cannot fit any start letters and never reach this list.
+// Candidates in candidate order with their letter counts side by side, so that
+// a level reads them front to back. The top level holds the candidates that
+// fit the start letters; each deeper level those that fit its own letters.
+template <class Counts>
+struct AnagramGenerator::Level {
+    std::vector<int> positions;  // in the candidate list
+    std::vector<Counts> counts;
+    std::size_t size = 0;
+    // shorterFrom[n]: the first entry shorter than n letters (lengths fall along a level).
+    std::vector<std::size_t> shorterFrom;
+
+    void Reserve(std::size_t capacity, std::size_t longest)
+    {
+        positions.resize(capacity);
+        counts.resize(capacity);
+        shorterFrom.resize(longest + 2);
+    }
+
+    void IndexLengths(const std::vector<std::size_t>& lengths)
+    {
+        std::size_t i = size;
+        for (std::size_t n = 0; n < shorterFrom.size(); ++n) {
+            while (i > 0 && lengths[static_cast<std::size_t>(positions[i - 1])] < n)
+                --i;
+            shorterFrom[n] = i;
+        }
+    }
+};
+
+// What every thread of a run reads and nobody changes.
+template <class Counts>
+struct AnagramGenerator::Table {
+    using Layout = typename Counts::Layout;
+
+    Table(const Layout& layout, const CandidateList& candidates, const Counts& letters, std::size_t length)
+        : layout(layout), words(candidates.words), length(length)
+    {
+        lengths.reserve(words.size());
+        for (const std::string& word : words)
+            lengths.push_back(word.size());
+        // The length index jumps over the words longer than the start letters.
+        const int first = candidates.FirstOfLength(length);
+        top.Reserve(words.size() - static_cast<std::size_t>(first), length);
+        for (std::size_t position = static_cast<std::size_t>(first); position < words.size(); ++position) {
+            // A word that has no counts here holds a letter the start letters lack.
+            const std::optional<Counts> counts = layout.Of(words[position]);
+            if (!counts || !letters.Contains(*counts))
+                continue;
+            top.positions[top.size] = static_cast<int>(position);
+            top.counts[top.size] = *counts;
+            ++top.size;
+            shortest = std::min(shortest, lengths[position]);
+        }
+        top.IndexLengths(lengths);
+    }
+
+    const Layout& layout;
+    const std::vector<std::string>& words;
+    const std::size_t length;  // of the start letters
+    std::vector<std::size_t> lengths;  // by candidate position
+    std::size_t shortest = length;
+    Level<Counts> top;
+};
+
+// The recursion on one thread. It reports either straight to the run (a run
+// on one thread) or into the tally of one top-level candidate (its share of a
+// run on several threads), which the run adds up in candidate order.
+//
+// Each level first picks the words of its pool that fit its letters and hands
+// that list down as the pool of the level below: a word that does not fit some
+// letters fits none of their parts. A word that does not fit is neither counted
+// nor shown, so leaving it out early changes nothing that can be seen.
 template <class Counts>
 class AnagramGenerator::Search {
 public:
-    explicit Search(AnagramGenerator& owner) : m_owner(owner), m_settings(owner.m_settings), m_counters(owner.m_counters)
+    enum class Role {
+        WholeRun,     // the only thread: reports to the run, ticks the clock, shows progress
+        WorkerShare,  // the worker thread's shares: tests the stop signal, ticks the clock
+        HelperShare,  // another thread's shares: only watches for the end of the run
+    };
+
+    Search(AnagramGenerator& owner, const Table<Counts>& table, const std::string& prefix, Role role,
+           const std::atomic<bool>* abandoned = nullptr)
+        : m_owner(owner),
+          m_settings(owner.m_settings),
+          m_context(owner.m_context),
+          m_table(table),
+          m_role(role),
+          m_abandoned(abandoned),
+          m_prefix(prefix),
+          m_levels(static_cast<std::size_t>(owner.m_settings.maxDepth) + 1)
     {
-        const auto& words = owner.m_candidates.words;
-        m_counts.reserve(words.size());
-        for (const std::string& word : words)
-            m_counts.push_back(Counts::FromWord(word).value_or(Counts{}));
+        m_path.reserve(m_levels.size());
+        if (role == Role::WholeRun)
+            m_tally = &owner.m_counters;
     }
 
-    // False when the stop signal was seen.
-    bool Run(const Counts& letters, std::size_t length, std::string& line, int first)
+    // Reports into tally and lines from now on (a share of a run).
+    void ReportInto(SearchCounters& tally, std::vector<std::string>& lines)
     {
-        RunContext& context = m_owner.m_context;
-        if (!context.fullSpeed.load(std::memory_order_relaxed))
+        m_tally = &tally;
+        m_lines = &lines;
+    }
+
+    // GenerateAnagrams over the words of pool from begin on. False when the
+    // run ends by the stop signal.
+    bool Run(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t begin)
+    {
+        if (!m_context.fullSpeed.load(std::memory_order_relaxed))
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        const std::vector<std::string>& words = m_owner.m_candidates.words;
-        const int count = static_cast<int>(words.size());
-        const std::size_t lineLength = line.size();
-        Counts rest;
-        for (int i = std::max(m_owner.m_candidates.FirstOfLength(length), first); i < count; ++i) {
-            if (context.StopRequested())
+        if (IsLastWord(length))
+            return LastWord(letters, length, pool, begin);
+        Level<Counts>& level = LevelAt(m_tally->currentDepth);
+        std::size_t size = 0;
+        for (std::size_t i = begin; i < pool.size; ++i) {
+            level.positions[size] = pool.positions[i];
+            level.counts[size] = pool.counts[i];
+            size += letters.Contains(pool.counts[i]);
+        }
+        level.size = size;
+        level.IndexLengths(m_table.lengths);
+        for (std::size_t k = 0; k < level.size; ++k) {
+            if (StopRequested())
                 return false;
-            if (m_settings.useMaxAmount && m_counters.resultCount >= m_settings.maxAmount)
+            if (LimitReached())
                 return true;
-            const std::size_t wordLength = words[i].size();
-            if (wordLength > length || !letters.Subtract(m_counts[i], rest))
+            if (!Visit(letters, length, level, k))
+                return false;
+            Count(level.positions[k]);
+        }
+        return true;
+    }
+
+    // The word at k of level fits the letters: it completes an anagram when it
+    // uses them all, else the rest is searched among the words after it when
+    // it may hold more.
+    bool Visit(const Counts& letters, std::size_t length, const Level<Counts>& level, std::size_t k)
+    {
+        const int position = level.positions[k];
+        const std::size_t restLength = length - m_table.lengths[static_cast<std::size_t>(position)];
+        if (restLength == 0) {
+            Report(position);
+            return true;
+        }
+        if (restLength < m_settings.minWordLen || m_tally->currentDepth >= static_cast<int>(m_settings.maxDepth))
+            return true;
+        m_path.push_back(position);
+        ++m_tally->currentDepth;
+        m_tally->deepestDepth = std::max(m_tally->deepestDepth, m_tally->currentDepth);
+        const bool go = Run(m_table.layout.Minus(letters, level.counts[k]), restLength, level,
+                            m_settings.allowDuplicates ? k : k + 1);
+        --m_tally->currentDepth;
+        m_path.pop_back();
+        return go;
+    }
+
+private:
+    // No word here can leave letters for a further one: that needs the
+    // shortest word plus a rest of at least the minimum length.
+    bool IsLastWord(std::size_t length) const
+    {
+        return m_tally->currentDepth >= static_cast<int>(m_settings.maxDepth) ||
+               length < m_table.shortest + m_settings.minWordLen;
+    }
+
+    // The deepest level of a branch, where most of the time goes. Words of the
+    // remaining length fit only as full anagrams and are taken one by one;
+    // the shorter ones that fit are only counted, so they are counted in one
+    // sweep, without a branch per word. The sweep has no stop check of its
+    // own: it takes microseconds, and a stop seen after it ends the run in the
+    // same state as one that came a moment later.
+    bool LastWord(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t begin)
+    {
+        // The top level shows its progress after every word.
+        if (m_role == Role::WholeRun && m_tally->currentDepth == m_tally->baseDepth)
+            return EachFitting(letters, length, pool, begin, pool.size);
+        const std::size_t same = std::max(begin, pool.shorterFrom[length + 1]);
+        const std::size_t shorter = std::max(begin, pool.shorterFrom[length]);
+        if (!EachFitting(letters, length, pool, same, shorter))
+            return false;
+        if (LimitReached())
+            return true;
+        std::uint32_t fitting = 0;
+        for (std::size_t i = shorter; i < pool.size; ++i)
+            fitting += letters.Contains(pool.counts[i]);
+        if (m_role == Role::HelperShare) {
+            m_tally->combinations += fitting;
+            return true;
+        }
+        const std::size_t chances = m_context.ClockChancesLeft();
+        if (fitting <= chances) {
+            m_context.SkipClockChances(fitting);
+            m_tally->combinations += fitting;
+            return true;
+        }
+        // The clock is read after one of these words: count the words before
+        // it, and take it and those after it one by one, as the loop would.
+        std::size_t i = shorter;
+        for (std::size_t counted = 0; counted < chances; ++i)
+            counted += letters.Contains(pool.counts[i]);
+        m_context.SkipClockChances(chances);
+        m_tally->combinations += chances;
+        return EachFitting(letters, length, pool, i, pool.size);
+    }
+
+    // The loop of GenerateAnagrams over the words from..to of a last level, word by word.
+    bool EachFitting(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t from,
+                     std::size_t to)
+    {
+        for (std::size_t i = from; i < to; ++i) {
+            if (!letters.Contains(pool.counts[i]))
                 continue;
-            if (lineLength > 0)
+            if (StopRequested())
+                return false;
+            if (LimitReached())
+                return true;
+            if (!Visit(letters, length, pool, i))
+                return false;
+            Count(pool.positions[i]);
+        }
+        return true;
+    }
+
+    Level<Counts>& LevelAt(int depth)
+    {
+        Level<Counts>& level = m_levels[static_cast<std::size_t>(depth)];
+        if (level.positions.empty())
+            level.Reserve(m_table.top.size, m_table.length);
+        return level;
+    }
+
+    bool StopRequested()
+    {
+        if (m_role == Role::HelperShare)
+            return m_abandoned->load(std::memory_order_relaxed) || m_context.StopPending();
+        return m_context.StopRequested();
+    }
+
+    bool LimitReached() const { return m_settings.useMaxAmount && m_tally->resultCount >= m_settings.maxAmount; }
+
+    // The prefix, the words of the path and the last word, separated by blanks.
+    void Report(int lastPosition)
+    {
+        std::string line = m_prefix;
+        auto append = [&](int position) {
+            if (!line.empty())
                 line.push_back(' ');
-            line.append(words[i]);
-            const std::size_t restLength = length - wordLength;
-            if (restLength == 0) {
-                context.view.AddResultLine(line, m_settings.sortResults);
-                ++m_counters.resultCount;
-            } else if (restLength >= m_settings.minWordLen &&
-                       m_counters.currentDepth < static_cast<int>(m_settings.maxDepth)) {
-                ++m_counters.currentDepth;
-                m_counters.deepestDepth = std::max(m_counters.deepestDepth, m_counters.currentDepth);
-                const bool stopped = !Run(rest, restLength, line, m_settings.allowDuplicates ? i : i + 1);
-                --m_counters.currentDepth;
-                if (stopped)
+            line.append(m_table.words[static_cast<std::size_t>(position)]);
+        };
+        for (const int position : m_path)
+            append(position);
+        append(lastPosition);
+        if (m_lines)
+            m_lines->push_back(std::move(line));
+        else
+            m_context.view.AddResultLine(line, m_settings.sortResults);
+        ++m_tally->resultCount;
+    }
+
+    void Count(int position)
+    {
+        ++m_tally->combinations;
+        if (m_role == Role::HelperShare)
+            return;
+        if (m_context.ClockChance())
+            m_owner.OnTick();
+        if (m_role == Role::WholeRun && m_tally->currentDepth == m_tally->baseDepth)
+            m_owner.ShowProgress(position);
+    }
+
+    AnagramGenerator& m_owner;
+    const SearchSettings& m_settings;
+    RunContext& m_context;
+    const Table<Counts>& m_table;
+    const Role m_role;
+    const std::atomic<bool>* m_abandoned;
+    SearchCounters* m_tally = nullptr;
+    std::vector<std::string>* m_lines = nullptr;  // null: straight to the view
+    const std::string& m_prefix;
+    std::vector<int> m_path;  // the words above the current level
+    // The fitting words of each depth, reused by every call at that depth.
+    std::vector<Level<Counts>> m_levels;
+};
+
+// A run whose top-level candidates are shared out among threads. Each thread
+// takes the next unclaimed candidate and searches everything below it into
+// that candidate's share; the worker thread hands the finished shares on
+// strictly in candidate order, as the run on one thread would have shown them.
+template <class Counts>
+class AnagramGenerator::SharedRun {
+public:
+    SharedRun(AnagramGenerator& owner, const Table<Counts>& table, const Counts& letters, const std::string& prefix)
+        : m_owner(owner),
+          m_context(owner.m_context),
+          m_table(table),
+          m_letters(letters),
+          m_prefix(prefix),
+          m_shares(std::make_unique<Share[]>(table.top.size)),
+          m_startTally(owner.m_counters)
+    {
+        m_startTally.combinations = 0;
+        m_startTally.resultCount = 0;
+    }
+
+    bool Run(int threads)
+    {
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back([this] { HelperLoop(); });
+        const bool completed = WorkerLoop();
+        if (!completed)
+            m_abandoned.store(true);
+        for (std::thread& helper : helpers)
+            helper.join();
+        return completed;
+    }
+
+private:
+    struct Share {
+        SearchCounters tally;
+        std::vector<std::string> lines;
+        bool byWorker = false;  // its combinations have had their clock chances
+        bool done = false;      // guarded by m_mutex
+    };
+    using ShareSearch = Search<Counts>;
+
+    void HelperLoop()
+    {
+        ShareSearch search(m_owner, m_table, m_prefix, ShareSearch::Role::HelperShare, &m_abandoned);
+        // With full speed switched off the worker thread carries on alone.
+        while (!m_abandoned.load() && m_context.fullSpeed.load(std::memory_order_relaxed)) {
+            const std::size_t k = m_next.fetch_add(1);
+            if (k >= m_table.top.size || !Compute(search, k, false))
+                return;
+        }
+    }
+
+    // Takes shares like the helpers, and between two of them hands on every
+    // share that is finished in order. False when the stop signal ended the run.
+    bool WorkerLoop()
+    {
+        ShareSearch search(m_owner, m_table, m_prefix, ShareSearch::Role::WorkerShare);
+        const std::size_t count = m_table.top.size;
+        while (m_handedOn < count) {
+            if (IsDone(m_handedOn)) {
+                if (!HandOn(m_shares[m_handedOn], m_table.top.positions[m_handedOn]))
                     return false;
+                ++m_handedOn;
+                continue;
             }
-            line.resize(lineLength);
-            ++m_counters.combinations;
-            if (context.ClockChance())
-                OnTick();
-            if (m_counters.currentDepth == m_counters.baseDepth) {
-                context.view.SetText(DisplayField::Processed, FormatPercent(i * 100.0 / count));
-                context.view.SetProgress(i);
+            const std::size_t k = m_next.fetch_add(1);
+            if (k < count) {
+                if (!Compute(search, k, true))
+                    return false;
+                continue;
+            }
+            // Every share is taken: wait for the next one in order, watching the
+            // stop signal and the clock as the search itself would.
+            {
+                std::unique_lock lock(m_mutex);
+                m_finished.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_shares[m_handedOn].done; });
+            }
+            if (m_context.StopRequested())
+                return false;
+            if (m_context.ClockTick())
+                m_owner.OnTick();
+        }
+        return true;
+    }
+
+    bool Compute(ShareSearch& search, std::size_t k, bool byWorker)
+    {
+        Share& share = m_shares[k];
+        share.tally = m_startTally;
+        share.byWorker = byWorker;
+        search.ReportInto(share.tally, share.lines);
+        if (!search.Visit(m_letters, m_table.length, m_table.top, k))
+            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            share.done = true;
+        }
+        m_finished.notify_all();
+        return true;
+    }
+
+    bool IsDone(std::size_t k)
+    {
+        std::lock_guard lock(m_mutex);
+        return m_shares[k].done;
+    }
+
+    // What the top-level pass over this candidate shows: its results (each
+    // after a stop check, as each was found after one), the counters, the
+    // progress, and the clock's chances: one per examined combination, as on
+    // one thread.
+    bool HandOn(Share& share, int position)
+    {
+        SearchCounters& counters = m_owner.m_counters;
+        const std::vector<std::string> lines = std::move(share.lines);
+        if (m_context.StopRequested())
+            return false;
+        for (const std::string& line : lines) {
+            if (m_context.StopRequested())
+                return false;
+            m_context.view.AddResultLine(line, m_owner.m_settings.sortResults);
+            ++counters.resultCount;
+        }
+        counters.combinations += share.tally.combinations + 1;
+        counters.deepestDepth = std::max(counters.deepestDepth, share.tally.deepestDepth);
+        if (!GiveClockChances(share.byWorker ? 1 : share.tally.combinations + 1))
+            return false;
+        m_owner.ShowProgress(position);
+        return true;
+    }
+
+    // False when the stop signal is seen after a tick (the time limit may
+    // have set it), where the loop on one thread would have seen it next.
+    bool GiveClockChances(std::uint64_t count)
+    {
+        while (count > 0) {
+            const std::uint64_t left = m_context.ClockChancesLeft();
+            if (count <= left) {
+                m_context.SkipClockChances(count);
+                return true;
+            }
+            m_context.SkipClockChances(left);
+            count -= left + 1;
+            if (m_context.ClockChance()) {
+                m_owner.OnTick();
+                if (m_context.StopRequested())
+                    return false;
             }
         }
         return true;
     }
 
-private:
-    void OnTick()
-    {
-        SearchView& view = m_owner.m_context.view;
-        view.SetNumber(DisplayField::DeepestDepth, static_cast<std::uint64_t>(m_counters.deepestDepth));
-        view.SetNumber(DisplayField::Combinations, m_counters.combinations);
-        view.SetNumber(DisplayField::AnagramCount, m_counters.resultCount);
-        view.SetText(DisplayField::HitRate,
-                     FormatPercent(static_cast<double>(m_counters.resultCount) * 100.0 /
-                                   static_cast<double>(m_counters.combinations)));
-        // Once only: an enclosing level may tick again before it reaches its
-        // stop check (the message may stay open for seconds).
-        if (m_settings.useMaxDuration && !m_timeLimitReached &&
-            m_owner.m_context.ElapsedSeconds() / 60 == m_settings.maxDuration) {
-            m_timeLimitReached = true;
-            m_owner.m_stopFromWorker();
-            view.ShowMessage(kTimeLimitReached, MessageKind::Information);
-        }
-    }
-
     AnagramGenerator& m_owner;
-    const SearchSettings& m_settings;
-    SearchCounters& m_counters;
-    std::vector<Counts> m_counts;
-    bool m_timeLimitReached = false;
+    RunContext& m_context;
+    const Table<Counts>& m_table;
+    const Counts m_letters;
+    const std::string& m_prefix;
+    std::unique_ptr<Share[]> m_shares;
+    // The counters a share starts from: the depths of the top level, nothing counted.
+    SearchCounters m_startTally;
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<bool> m_abandoned{false};
+    std::size_t m_handedOn = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
 };
 
 AnagramGenerator::AnagramGenerator(const SearchSettings& settings, const CandidateList& candidates,
@@ -111,16 +482,61 @@ AnagramGenerator::AnagramGenerator(const SearchSettings& settings, const Candida
 
 bool AnagramGenerator::GenerateAnagrams(const std::string& startLetters, const std::string& prefix)
 {
-    std::string line = prefix;
-    if (auto packed = PackedCounts::FromWord(startLetters)) {
-        Search<PackedCounts> search(*this);
-        return search.Run(*packed, startLetters.size(), line, 0);
-    }
-    if (auto wide = WideCounts::FromWord(startLetters)) {
-        Search<WideCounts> search(*this);
-        return search.Run(*wide, startLetters.size(), line, 0);
-    }
+    if (auto layout = LetterBits<std::uint32_t>::Layout::For(startLetters))
+        return Generate<LetterBits<std::uint32_t>>(*layout, startLetters, prefix);
+    if (auto layout = LetterBits<std::uint64_t>::Layout::For(startLetters))
+        return Generate<LetterBits<std::uint64_t>>(*layout, startLetters, prefix);
+    if (auto layout = PackedCounts::Layout::For(startLetters))
+        return Generate<PackedCounts>(*layout, startLetters, prefix);
+    if (auto layout = WideCounts::Layout::For(startLetters))
+        return Generate<WideCounts>(*layout, startLetters, prefix);
     return true;  // start letters are always A-Z; nothing else can be combined
+}
+
+template <class Counts>
+bool AnagramGenerator::Generate(const typename Counts::Layout& layout, const std::string& startLetters,
+                                const std::string& prefix)
+{
+    const Counts letters = *layout.Of(startLetters);
+    const Table<Counts> table(layout, m_candidates, letters, startLetters.size());
+    // The result limit counts lines in the order of one thread, so a run with
+    // it stays on one; so does a run that is told not to use the whole machine.
+    const bool shared =
+        m_threadCount > 1 && !m_settings.useMaxAmount && m_context.fullSpeed.load(std::memory_order_relaxed);
+    if (!shared) {
+        Search<Counts> search(*this, table, prefix, Search<Counts>::Role::WholeRun);
+        return search.Run(letters, table.length, table.top, 0);
+    }
+    SharedRun<Counts> run(*this, table, letters, prefix);
+    return run.Run(m_threadCount);
+}
+
+void AnagramGenerator::OnTick()
+{
+    SearchView& view = m_context.view;
+    view.SetNumber(DisplayField::DeepestDepth, static_cast<std::uint64_t>(m_counters.deepestDepth));
+    view.SetNumber(DisplayField::Combinations, m_counters.combinations);
+    view.SetNumber(DisplayField::AnagramCount, m_counters.resultCount);
+    // A run on several threads may tick before its first share is counted.
+    if (m_counters.combinations > 0)
+        view.SetText(DisplayField::HitRate, FormatPercent(static_cast<double>(m_counters.resultCount) * 100.0 /
+                                                          static_cast<double>(m_counters.combinations)));
+    // Once only: an enclosing level may tick again before it reaches its stop
+    // check (the message may stay open for seconds).
+    if (m_settings.useMaxDuration && !m_timeLimitReached &&
+        m_context.ElapsedSeconds() / 60 == m_settings.maxDuration) {
+        m_timeLimitReached = true;
+        m_stopFromWorker();
+        view.ShowMessage(kTimeLimitReached, MessageKind::Information);
+    }
+}
+
+// "Bearbeitet" and the progress bar after a top-level candidate.
+void AnagramGenerator::ShowProgress(int position)
+{
+    const double count = static_cast<double>(m_candidates.words.size());
+    m_context.view.SetText(DisplayField::Processed, FormatPercent(position * 100.0 / count));
+    m_context.view.SetProgress(position);
 }
 
 }  // namespace quirlbax

@@ -2,13 +2,100 @@
 // Letter counts of A-Z words for the inner loop of the generator. Start letters
 // are always normalised to A-Z, so a word with any other byte can never be part
 // of an anagram and has no letter counts.
+//
+// Each kind of counts comes with a Layout, made once per run from the start
+// letters, that turns words into counts and takes one count from another. The
+// generator uses the most compact kind the start letters allow.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
 namespace quirlbax {
+
+// The letters of at most as many start letters as Bits has bits: every letter
+// owns as many bits as the start letters hold of it, and a word with k of that
+// letter sets the lowest k of them. A word then fits some letters exactly when
+// its bits are a subset of theirs: one operation, which the compiler can also
+// apply to several words at once.
+template <class Bits>
+class LetterBits {
+public:
+    static constexpr int kBits = std::numeric_limits<Bits>::digits;
+
+    class Layout {
+    public:
+        static std::optional<Layout> For(std::string_view startLetters)
+        {
+            std::array<int, 26> counts{};
+            for (char c : startLetters) {
+                if (c < 'A' || c > 'Z')
+                    return std::nullopt;
+                ++counts[c - 'A'];
+            }
+            Layout layout;
+            int offset = 0;
+            for (int letter = 0; letter < 26; ++letter) {
+                if (counts[letter] == 0)
+                    continue;
+                if (offset + counts[letter] > kBits)
+                    return std::nullopt;
+                const Bits field = static_cast<Bits>(static_cast<Bits>(~Bits{0}) >> (kBits - counts[letter])) << offset;
+                layout.m_letterField[letter] = field;
+                for (int bit = offset; bit < offset + counts[letter]; ++bit)
+                    layout.m_bitField[bit] = field;
+                offset += counts[letter];
+            }
+            return layout;
+        }
+
+        // Nothing when the word holds more of a letter than the start letters.
+        std::optional<LetterBits> Of(std::string_view word) const
+        {
+            LetterBits bits;
+            for (char c : word) {
+                if (c < 'A' || c > 'Z')
+                    return std::nullopt;
+                const Bits free = m_letterField[c - 'A'] & static_cast<Bits>(~bits.m_bits);
+                if (free == 0)
+                    return std::nullopt;
+                bits.m_bits |= free & static_cast<Bits>(~free + 1);  // the lowest free bit
+            }
+            return bits;
+        }
+
+        // letters without word (which they must contain): in each letter's
+        // field the bits move down by as many as the word uses.
+        LetterBits Minus(LetterBits letters, LetterBits word) const
+        {
+            Bits rest = letters.m_bits;
+            for (Bits used = word.m_bits; used != 0;) {
+                const int low = std::countr_zero(used);
+                const Bits field = m_bitField[low];
+                const int taken = std::countr_one(static_cast<Bits>((used & field) >> low));
+                rest = (rest & static_cast<Bits>(~field)) | (((rest & field) >> taken) & field);
+                used &= static_cast<Bits>(~field);
+            }
+            return LetterBits{rest};
+        }
+
+    private:
+        std::array<Bits, 26> m_letterField{};
+        std::array<Bits, kBits> m_bitField{};
+    };
+
+    LetterBits() = default;
+
+    bool Contains(LetterBits word) const { return (word.m_bits & static_cast<Bits>(~m_bits)) == 0; }
+
+private:
+    explicit LetterBits(Bits bits) : m_bits(bits) {}
+
+    Bits m_bits = 0;
+};
 
 // 26 counts of at most 127 each, packed into four 64-bit lanes so that the
 // containment test and the subtraction are a few word operations (no loop over
@@ -16,6 +103,21 @@ namespace quirlbax {
 class PackedCounts {
 public:
     static constexpr int kMaxCount = 127;
+
+    struct Layout {
+        static std::optional<Layout> For(std::string_view startLetters)
+        {
+            return FromWord(startLetters) ? std::optional<Layout>(Layout{}) : std::nullopt;
+        }
+        std::optional<PackedCounts> Of(std::string_view word) const { return FromWord(word); }
+        PackedCounts Minus(const PackedCounts& letters, const PackedCounts& word) const
+        {
+            PackedCounts rest;
+            for (int lane = 0; lane < 4; ++lane)
+                rest.m_lanes[lane] = letters.m_lanes[lane] - word.m_lanes[lane];
+            return rest;
+        }
+    };
 
     static std::optional<PackedCounts> FromWord(std::string_view word)
     {
@@ -33,27 +135,40 @@ public:
         return counts;
     }
 
-    // rest = *this - word when every count of word fits; bytes stay below 128,
-    // so the per-byte difference never borrows from its neighbour.
-    bool Subtract(const PackedCounts& word, PackedCounts& rest) const
+    // True when every count of word fits into these: a byte of the difference
+    // (with its top bit set first) keeps that bit exactly when it does not
+    // borrow. Counts stay below 128, so no byte borrows from its neighbour.
+    bool Contains(const PackedCounts& word) const
     {
-        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
         std::uint64_t fits = kHigh;
-        for (int lane = 0; lane < 4; ++lane) {
-            const std::uint64_t difference = (m_lanes[lane] | kHigh) - word.m_lanes[lane];
-            fits &= difference;
-            rest.m_lanes[lane] = difference & ~kHigh;
-        }
+        for (int lane = 0; lane < 4; ++lane)
+            fits &= (m_lanes[lane] | kHigh) - word.m_lanes[lane];
         return fits == kHigh;
     }
 
 private:
+    static constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     std::array<std::uint64_t, 4> m_lanes{};
 };
 
 // The same for start strings with more than 127 of one letter.
 class WideCounts {
 public:
+    struct Layout {
+        static std::optional<Layout> For(std::string_view startLetters)
+        {
+            return FromWord(startLetters) ? std::optional<Layout>(Layout{}) : std::nullopt;
+        }
+        std::optional<WideCounts> Of(std::string_view word) const { return FromWord(word); }
+        WideCounts Minus(const WideCounts& letters, const WideCounts& word) const
+        {
+            WideCounts rest;
+            for (int letter = 0; letter < 26; ++letter)
+                rest.m_counts[letter] = letters.m_counts[letter] - word.m_counts[letter];
+            return rest;
+        }
+    };
+
     static std::optional<WideCounts> FromWord(std::string_view word)
     {
         WideCounts counts;
@@ -66,13 +181,11 @@ public:
         return counts;
     }
 
-    bool Subtract(const WideCounts& word, WideCounts& rest) const
+    bool Contains(const WideCounts& word) const
     {
-        for (int letter = 0; letter < 26; ++letter) {
+        for (int letter = 0; letter < 26; ++letter)
             if (word.m_counts[letter] > m_counts[letter])
                 return false;
-            rest.m_counts[letter] = m_counts[letter] - word.m_counts[letter];
-        }
         return true;
     }
 

@@ -2,6 +2,7 @@
 // The state of one search run, shared by the candidate finder, the generator
 // and the controller that drives them on the worker thread.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -78,6 +79,13 @@ public:
         m_pause.Pass();
         return m_stop.Test();
     }
+    // The same check for the helper threads of a run: it leaves the signal
+    // set, so that the worker's own check still sees it and ends the run.
+    bool StopPending()
+    {
+        m_pause.Pass();
+        return m_stop.IsSet();
+    }
 
     // The one-second clock: true when at least a second has passed since the
     // last tick; then elapsed time grows by exactly one second and is shown.
@@ -91,6 +99,15 @@ public:
         m_sinceClockRead = 0;
         return ClockTick();
     }
+    // How many chances may pass before one looks at the clock, and letting
+    // that many (or fewer) pass at once.
+    std::size_t ClockChancesLeft() const
+    {
+        if (!fullSpeed.load(std::memory_order_relaxed))
+            return 0;
+        return static_cast<std::size_t>(std::max(m_clockReadInterval - 1 - m_sinceClockRead, 0));
+    }
+    void SkipClockChances(std::size_t count) { m_sinceClockRead += static_cast<int>(count); }
     void RestartClock() { m_lastTick.store(m_clock.NowSeconds()); }
     void ResetElapsed() { m_elapsed.store(0); }
     std::int64_t ElapsedSeconds() const { return m_elapsed.load(); }

@@ -17,10 +17,8 @@ void PauseGate::Resume()
     m_resumed.notify_all();
 }
 
-void PauseGate::Pass()
+void PauseGate::WaitWhilePaused()
 {
-    if (!m_paused.load(std::memory_order_relaxed))
-        return;
     std::unique_lock lock(m_mutex);
     m_resumed.wait(lock, [this] { return !m_paused.load(); });
 }

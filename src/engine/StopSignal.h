@@ -29,9 +29,15 @@ public:
     void Pause();
     void Resume();
     // Returns at once unless paused; then waits until resumed.
-    void Pass();
+    void Pass()
+    {
+        if (m_paused.load(std::memory_order_relaxed))
+            WaitWhilePaused();
+    }
 
 private:
+    void WaitWhilePaused();
+
     std::atomic<bool> m_paused{false};
     std::mutex m_mutex;
     std::condition_variable m_resumed;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "engine/Codepage.h"
+#include "engine/LetterCounts.h"
 #include "engine/TextRoutines.h"
 
 using namespace quirlbax;
@@ -12,6 +16,34 @@ std::string Normalized(std::string utf8, std::string_view allowed)
     std::string text = Utf8ToCp1252(utf8);
     NormalizeTextDefault(text, allowed);
     return text;
+}
+
+// Each kind of letter counts must decide containment and leave a rest exactly
+// as the string routines do. The rest is judged by what it contains.
+template <class Counts>
+void ExpectCountsAgreeWithStrings(const std::string& start, const std::vector<std::string>& words)
+{
+    const std::optional<typename Counts::Layout> layout = Counts::Layout::For(start);
+    ASSERT_TRUE(layout.has_value()) << start;
+    auto contains = [&](const Counts& letters, const std::string& word) {
+        const std::optional<Counts> counts = layout->Of(word);
+        return counts.has_value() && letters.Contains(*counts);
+    };
+    const Counts letters = *layout->Of(start);
+    for (const std::string& word : words) {
+        std::string rest;
+        const bool fits = SubtractLetters(start, word, rest);
+        ASSERT_EQ(contains(letters, word), fits) << start << " / " << word;
+        if (!fits)
+            continue;
+        const Counts left = layout->Minus(letters, *layout->Of(word));
+        EXPECT_TRUE(contains(left, rest)) << start << " - " << word;
+        for (const std::string& probe : words) {
+            std::string unused;
+            EXPECT_EQ(contains(left, probe), SubtractLetters(rest, probe, unused))
+                << start << " - " << word << " / " << probe;
+        }
+    }
 }
 
 }  // namespace
@@ -65,6 +97,47 @@ TEST(LetterTests, ContainmentAndSubtraction)
     EXPECT_EQ(rest, "");
     EXPECT_FALSE(SubtractLetters("ANNA", "NNN", rest));
     EXPECT_EQ(rest, "");  // left as it was
+}
+
+TEST(LetterTests, EveryKindOfLetterCountsAgreesWithTheStringRoutines)
+{
+    std::mt19937 random(4711);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::string letters = "EEENNRRSTAAIULHODMZ";
+    // Lengths around the limits of each kind; the last start has more than 127 of one letter.
+    std::vector<std::string> starts;
+    for (const int length : {1, 7, 31, 32, 33, 63, 64, 65, 140}) {
+        std::string start;
+        for (int i = 0; i < length; ++i)
+            start += letters[static_cast<std::size_t>(between(0, static_cast<int>(letters.size()) - 1))];
+        starts.push_back(start);
+    }
+    starts.push_back(std::string(130, 'E') + "RNTX");
+    for (const std::string& start : starts) {
+        // Parts of the start letters in shuffled order, and words made of any letters.
+        std::vector<std::string> words = {"", start, start + "E", "Q"};
+        for (int n = 0; n < 40; ++n) {
+            std::string part = start;
+            std::shuffle(part.begin(), part.end(), random);
+            part.resize(static_cast<std::size_t>(between(1, static_cast<int>(start.size()))));
+            words.push_back(part);
+            std::string any;
+            for (int i = between(1, 6); i > 0; --i)
+                any += letters[static_cast<std::size_t>(between(0, static_cast<int>(letters.size()) - 1))];
+            words.push_back(any);
+        }
+        EXPECT_EQ(LetterBits<std::uint32_t>::Layout::For(start).has_value(), start.size() <= 32);
+        EXPECT_EQ(LetterBits<std::uint64_t>::Layout::For(start).has_value(), start.size() <= 64);
+        if (start.size() <= 32)
+            ExpectCountsAgreeWithStrings<LetterBits<std::uint32_t>>(start, words);
+        if (start.size() <= 64)
+            ExpectCountsAgreeWithStrings<LetterBits<std::uint64_t>>(start, words);
+        if (std::count(start.begin(), start.end(), 'E') <= PackedCounts::kMaxCount)
+            ExpectCountsAgreeWithStrings<PackedCounts>(start, words);
+        else
+            EXPECT_FALSE(PackedCounts::Layout::For(start).has_value());
+        ExpectCountsAgreeWithStrings<WideCounts>(start, words);
+    }
 }
 
 TEST(LetterTests, VowelsWordsAndDistinctLetters)
