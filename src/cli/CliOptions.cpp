@@ -78,6 +78,8 @@ Options:
   --sort              print the results in alphabetical order
   --limit N           stop after N anagrams
   --time-limit MIN    stop after MIN minutes
+  --threads N         share a full-anagram search among at most N threads
+                      (default: one per processor core; 1 keeps it on one)
   --wordlist FILE     use an own word list: one word per line, UTF-8 or
                       Windows-1252 (no categories)
   --standard FILE     path of the standard list wordlist.dat
@@ -155,6 +157,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
              command.options.UseMaxDuration = 1;
              command.options.MaxDuration = static_cast<std::int32_t>(v);
          })},
+        {"--threads", number(1, 1024, [&](long v) { command.threads = static_cast<int>(v); })},
         {"--preset", [&](const std::string& v) { command.inputs.presets = AsFieldText(v); return true; }},
         {"--except", [&](const std::string& v) { command.inputs.exceptions = AsFieldText(v); return true; }},
         {"--wordlist", [&](const std::string& v) {

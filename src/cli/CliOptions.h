@@ -13,6 +13,7 @@ struct SearchCommand {
     OptionValues options;       // defaults, then what the command line says
     std::string standardListPath;
     bool printStatistics = false;
+    int threads = 0;  // 0: one per processor core
 };
 
 struct ParseResult {

@@ -52,6 +52,7 @@ int RunSearch(cli::SearchCommand& command)
 
     SystemClock clock;
     SearchController controller(store, command.options, view, clock, command.standardListPath);
+    controller.SetThreadCount(command.threads);
     std::signal(SIGINT, OnInterrupt);
     if (controller.StartSearch(command.inputs) != StartOutcome::Started)
         return 1;

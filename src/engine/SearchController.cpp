@@ -1,5 +1,7 @@
 #include "engine/SearchController.h"
 
+#include <algorithm>
+
 #include "engine/AnagramGenerator.h"
 #include "engine/CandidateFinder.h"
 #include "engine/TextRoutines.h"
@@ -24,6 +26,11 @@ std::vector<std::string> SplitExceptions(const std::string& text)
         start = blank + 1;
     }
     return entries;
+}
+
+int ProcessorCount()
+{
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace
@@ -208,6 +215,7 @@ void SearchController::RunPhases()
                 ShowStoppedState();
                 ShowStopFigures(m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount);
             });
+            generator.SetThreadCount(m_threadCount > 0 ? m_threadCount : ProcessorCount());
             if (!generator.GenerateAnagrams(m_settings.startLetters, prefix))
                 return;
         }

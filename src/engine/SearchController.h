@@ -73,8 +73,12 @@ public:
     // Closing during a run: hold the worker while the question is open.
     void PauseWorker() { m_pause.Pause(); }
     void ResumeWorker();
-    // "&Laufzeit optimieren": takes effect at the generator's next call.
+    // "&Laufzeit optimieren": takes effect at the generator's next call. Off,
+    // a run also keeps to one thread.
     void SetFullSpeed(bool on) { m_context.fullSpeed.store(on); }
+    // Threads a full-anagram run may share its work among; 0 (the default)
+    // means one per processor core. Read when a run starts.
+    void SetThreadCount(int threads) { m_threadCount = threads; }
     void SetClockReadInterval(int interval) { m_context.SetClockReadInterval(interval); }
 
     // Valid once the worker has ended or has been told to stop.
@@ -106,6 +110,7 @@ private:
     CandidateList m_candidates;
     SearchCounters m_counters;
     bool m_startFieldHasText = false;
+    int m_threadCount = 0;
 
     mutable std::mutex m_statisticsMutex;
     SearchStatistics m_published;

@@ -1,7 +1,7 @@
 // The shipped engine against a deliberately plain implementation of the same
 // rules: letters as strings (SubtractLetters), every candidate position
 // visited, no length index. Random lists, phrases and settings; every result
-// line, its order and every counter must agree.
+// line, its order and every counter must agree, on one thread and on several.
 
 #include <gtest/gtest.h>
 
@@ -171,11 +171,13 @@ public:
         return word;
     }
 
-    std::vector<std::string> Words(int count)
+    // Some lists also hold long words, so that phrases reach every length the
+    // engine treats in its own way (up to 32, 64 and 127 letters, and beyond).
+    std::vector<std::string> Words(int count, bool withLongWords)
     {
         std::vector<std::string> words;
         for (int i = 0; i < count; ++i)
-            words.push_back(Word(1, 7));
+            words.push_back(withLongWords && Chance(10) ? Word(12, 40) : Word(1, 7));
         return words;
     }
 
@@ -183,11 +185,13 @@ private:
     std::mt19937 m_random;
 };
 
-Outcome Shipped(WordStore& store, const OptionValues& options, const std::string& standardPath, SearchInputs inputs)
+Outcome Shipped(WordStore& store, const OptionValues& options, const std::string& standardPath, SearchInputs inputs,
+                int threads)
 {
     RecordingView view;
     ManualClock clock;
     SearchController controller(store, options, view, clock, standardPath);
+    controller.SetThreadCount(threads);
     if (controller.StartSearch(inputs) != StartOutcome::Started)
         return {};
     EXPECT_TRUE(controller.WaitForWorker(std::chrono::seconds(60)));
@@ -211,7 +215,7 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
     std::uint64_t totalCombinations = 0;
     for (int list = 0; list < 16; ++list) {
         const bool standard = list % 2 == 0;
-        std::vector<std::string> words = random.Words(random.Between(50, 400));
+        std::vector<std::string> words = random.Words(random.Between(50, 400), list % 4 >= 2);
         TempFile file("wordlist.dat");
         OptionValues options;
         options.UseStandardList = standard ? 0 : 1;
@@ -249,7 +253,8 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
                 inputs.startString += words[static_cast<std::size_t>(random.Between(0, static_cast<int>(words.size()) - 1))];
             inputs.minWordLen = static_cast<unsigned>(random.Between(1, 4));
             inputs.maxWordLen = static_cast<unsigned>(random.Between(3, 12));
-            inputs.maxDepth = static_cast<unsigned>(random.Between(1, 4));
+            // Long phrases fit so many words that deep searches would take long here.
+            inputs.maxDepth = static_cast<unsigned>(random.Between(1, inputs.startString.size() > 32 ? 2 : 4));
             inputs.showAnagrams = random.Chance(20) ? 1 : 0;
             if (random.Chance(20))
                 inputs.presets = words[static_cast<std::size_t>(random.Between(0, static_cast<int>(words.size()) - 1))];
@@ -258,9 +263,13 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
             inputs.disableExceptions = random.Chance(20);
 
             const Outcome expected = PlainSearch(store, options, inputs).Run();
-            const Outcome actual = Shipped(store, options, file.Path(), inputs);
-            ASSERT_EQ(actual, expected) << "list " << list << " run " << run << " start " << inputs.startString
-                                        << " presets '" << inputs.presets << "' depth " << inputs.maxDepth;
+            // More threads than cores, so that shares finish in every order.
+            for (const int threads : {1, 5}) {
+                const Outcome actual = Shipped(store, options, file.Path(), inputs, threads);
+                ASSERT_EQ(actual, expected) << "list " << list << " run " << run << " start " << inputs.startString
+                                            << " presets '" << inputs.presets << "' depth " << inputs.maxDepth
+                                            << " threads " << threads;
+            }
             totalLines += expected.lines.size();
             totalCombinations += expected.combinations;
         }
