@@ -63,6 +63,22 @@ TEST(Scrambling, UsesTheClassicRuntimeGenerator)
     EXPECT_NE(UnscrambleEntry(scrambled, 8), plain);
 }
 
+TEST(Scrambling, KeysAreTheGeneratorValueTimes255DividedByTheSeed)
+{
+    // The rule as written, with its division: seeds are the generator's values
+    // plus 1, drawn from the seed constant, one per position.
+    MsvcRandom seeds(kScrambleSeedConstant);
+    const std::string zeros(64, '\0');
+    for (int position = 0; position < 5000; ++position) {
+        const std::int32_t seed = seeds.Next() + 1;
+        MsvcRandom random(static_cast<std::uint32_t>(seed));
+        std::string keys;
+        for (std::size_t i = 0; i < zeros.size(); ++i)
+            keys += static_cast<char>(((random.Next() * 255) / seed) & 0xFF);
+        ASSERT_EQ(UnscrambleEntry(zeros, position), keys) << "position " << position;
+    }
+}
+
 TEST(StringArchive, WritesEachLengthFormAndReadsItBack)
 {
     const std::string entry300(300, 'A');
