@@ -12,9 +12,11 @@
 #include "engine/AnagramGenerator.h"
 #include "engine/CandidateFinder.h"
 #include "engine/Codepage.h"
+#include "engine/DataDirectory.h"
 #include "engine/TextRoutines.h"
 #include "settings/OptionValues.h"
 #include "wordlist/Scrambler.h"
+#include "wordlist/WordListLoader.h"
 #include "wordlist/WordStore.h"
 
 using namespace quirlbax;
@@ -121,6 +123,48 @@ void BM_CandidateScan(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CandidateScan)->Unit(benchmark::kMillisecond);
+
+// The standard list the build produced (or QUIRLBAX_BENCH_WORDLIST), loaded once.
+WordStore& StandardList()
+{
+    static OptionValues options;
+    static WordStore store = [] {
+        WordStore loaded(options);
+        const char* path = std::getenv("QUIRLBAX_BENCH_WORDLIST");
+        if (!LoadStandardList(loaded, path ? path : DataFilePath(kStandardListFileName)))
+            loaded.ClearWordStore();
+        return loaded;
+    }();
+    return store;
+}
+
+// Every entry of the standard list through every rule of the candidate finder:
+// start letters that hold each letter more often than any word does.
+void BM_CandidateScanStandardList(benchmark::State& state)
+{
+    WordStore& store = StandardList();
+    if (store.GetEntryCount() == 0) {
+        state.SkipWithError("no standard list: build it or set QUIRLBAX_BENCH_WORDLIST");
+        return;
+    }
+    SystemClock clock;
+    AutoResetEvent stop;
+    PauseGate pause;
+    NullView view;
+    SearchSettings settings;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        settings.startLetters += std::string(8, c);
+    settings.maxWordLen = 255;
+    settings.candidateMode = true;
+    for (auto _ : state) {
+        RunContext context(view, stop, pause, clock);
+        CandidateList candidates;
+        FindCandidates(settings, store, context, candidates);
+        state.counters["entries"] = store.GetEntryCount();
+        state.counters["candidates"] = candidates.Count();
+    }
+}
+BENCHMARK(BM_CandidateScanStandardList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/CandidateFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include <boost/regex.hpp>
@@ -40,26 +41,54 @@ std::vector<ExceptionEntry> CompileExceptions(const SearchSettings& settings)
     return entries;
 }
 
-// Letter counts of the start letters over all byte values, for the containment test.
+// Letter counts of the start letters over all byte values, for the containment
+// test. The test counts a word's bytes down from the start letters' counts and
+// puts back only what it took, rather than clearing a table per word.
 class LetterPool {
 public:
     explicit LetterPool(std::string_view letters)
     {
         for (unsigned char c : letters)
-            ++m_counts[c];
+            ++m_left[c];
     }
-    bool Contains(std::string_view word) const
+    bool Contains(std::string_view word)
     {
-        int used[256] = {};
-        for (unsigned char c : word)
-            if (++used[c] > m_counts[c])
-                return false;
-        return true;
+        std::size_t taken = 0;
+        bool fits = true;
+        for (; taken < word.size(); ++taken) {
+            const unsigned char c = static_cast<unsigned char>(word[taken]);
+            if (m_left[c] == 0) {
+                fits = false;
+                break;
+            }
+            --m_left[c];
+        }
+        for (std::size_t i = 0; i < taken; ++i)
+            ++m_left[static_cast<unsigned char>(word[i])];
+        return fits;
     }
 
 private:
-    int m_counts[256] = {};
+    std::array<std::size_t, 256> m_left{};
 };
+
+// Longest first, equal lengths in the order found: a counting sort, since the
+// standard list arrives in that order already and a list has few lengths.
+void SortLongestFirst(std::vector<std::string>& words)
+{
+    std::size_t longest = 0;
+    for (const std::string& word : words)
+        longest = std::max(longest, word.size());
+    std::vector<std::size_t> next(longest + 2, 0);  // next[longest - n + 1]: where words of length n go
+    for (const std::string& word : words)
+        ++next[longest - word.size() + 1];
+    for (std::size_t i = 1; i < next.size(); ++i)
+        next[i] += next[i - 1];
+    std::vector<std::string> sorted(words.size());
+    for (std::string& word : words)
+        sorted[next[longest - word.size()]++] = std::move(word);
+    words = std::move(sorted);
+}
 
 }  // namespace
 
@@ -70,7 +99,7 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
     const std::size_t startLength = start.size();
     const bool standardList = store.UsesStandardList();
     const std::vector<ExceptionEntry> exceptions = CompileExceptions(settings);
-    const LetterPool pool(start);
+    LetterPool pool(start);
     candidates = CandidateList{};
 
     const int first = standardList
@@ -103,17 +132,16 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
             continue;
         if (!pool.Contains(word))
             continue;
-        const std::string candidate(word);
+        std::string candidate(word);
         if (std::none_of(exceptions.begin(), exceptions.end(),
                          [&](const ExceptionEntry& e) { return e.Matches(candidate); }))
-            candidates.words.push_back(candidate);
+            candidates.words.push_back(std::move(candidate));
         context.view.SetNumber(DisplayField::CandidateCount, candidates.words.size());
         context.ClockChance();
     }
 
     context.view.SetStatus(status::kSorting);
-    std::stable_sort(candidates.words.begin(), candidates.words.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    SortLongestFirst(candidates.words);
     if (!candidates.words.empty()) {
         context.view.SetNumber(DisplayField::LongestCandidate, candidates.words.front().size());
         BuildLengthIndex(candidates, store.GetLongestWordLength());
