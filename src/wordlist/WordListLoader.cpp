@@ -1,7 +1,7 @@
 #include "wordlist/WordListLoader.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/Codepage.h"
 #include "engine/StopSignal.h"
@@ -14,15 +14,16 @@ namespace quirlbax {
 
 bool ReadWholeFile(const std::string& path, std::string& contents)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad())
+    // One read into a buffer of the file's size: word lists are megabytes, and
+    // a growing buffer would copy them several times.
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !file.seekg(0))
         return false;
-    contents = std::move(buffer).str();
-    return true;
+    contents.resize(static_cast<std::size_t>(size));
+    return static_cast<bool>(file.read(contents.data(), size));
 }
 
 bool LoadStandardList(WordStore& store, const std::string& path, std::string* why)
@@ -55,6 +56,7 @@ UserListResult LoadUserList(WordStore& store, const std::string& path, AutoReset
     // Linux users write UTF-8; anything that is not valid UTF-8 is the classic code page.
     if (LooksLikeUtf8(file))
         file = Utf8ToCp1252(file);
+    store.Reserve(static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1, file.size());
     std::size_t start = 0;
     while (start < file.size()) {
         std::size_t end = file.find('\n', start);

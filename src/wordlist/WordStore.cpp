@@ -103,6 +103,12 @@ void WordStore::AddUserWord(std::string line)
     m_entries.Append(line);
 }
 
+void WordStore::Reserve(std::size_t entries, std::size_t bytes)
+{
+    m_entries.offsets.reserve(m_entries.offsets.size() + entries);
+    m_entries.bytes.reserve(m_entries.bytes.size() + bytes);
+}
+
 void WordStore::AdoptStandardEntries(PackedEntries entries)
 {
     m_entries = std::move(entries);

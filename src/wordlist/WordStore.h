@@ -49,6 +49,9 @@ public:
 
     void ClearWordStore();
     void AddUserWord(std::string line);
+    // Room for that many user words of that many bytes in all, so that a long
+    // list is not copied as it grows.
+    void Reserve(std::size_t entries, std::size_t bytes);
     void AdoptStandardEntries(PackedEntries entries);
 
     bool UsesStandardList() const;
