@@ -50,9 +50,14 @@ constexpr int kDefaultHeight = 555;
 // How often the worker's queued updates are shown, and how long one turn may
 // spend adding result lines before the event loop gets its turn again.
 constexpr auto kDrainInterval = 40ms;
-constexpr auto kLineBudget = 25ms;
+constexpr auto kLineBudget = 15ms;
 // Batches up to this size are added at once; bigger ones go in slices.
 constexpr std::size_t kImmediateLines = 20000;
+// A run can find lines faster than a sorted list takes them. While more than
+// kBacklogHold lines wait, the worker is held at its next check, so they do
+// not pile up in memory; it goes on when fewer than kBacklogGo are left.
+constexpr std::size_t kBacklogHold = 400000;
+constexpr std::size_t kBacklogGo = 100000;
 
 QString Text(const char* utf8)
 {
@@ -650,12 +655,14 @@ void MainWindow::StartSearch()
     UpdateStartHistory();
     m_lastRunStart = m_rememberedStart;
     if (outcome == StartOutcome::Started)
-        m_drainTimer.start();
+        m_drainTimer.start(kDrainInterval);
 }
 
 void MainWindow::StopSearch()
 {
-    // Updates the worker queued before the stop must not paint over the stopped state.
+    // A held worker must be able to see the stop; updates it queued before
+    // the stop must not paint over the stopped state.
+    ReleaseWorker();
     m_queue.Drain();
     m_controller.StopSearch();
 }
@@ -704,8 +711,31 @@ void MainWindow::OnDrainTick()
     const bool active = IsSearchActive();
     m_queue.Drain();
     m_results->AddQueuedLines(std::chrono::steady_clock::now() + kLineBudget);
-    if (!active && !m_results->HasQueuedLines())
+    const std::size_t waiting = m_results->QueuedLineCount();
+    // While the close question is open the worker stays where it is.
+    if (!m_askingToClose) {
+        if (active && !m_workerHeld && waiting > kBacklogHold) {
+            m_controller.PauseWorker();
+            m_workerHeld = true;
+        } else if (waiting < kBacklogGo) {
+            ReleaseWorker();
+        }
+    }
+    if (!active && waiting == 0) {
         m_drainTimer.stop();
+        return;
+    }
+    // With lines waiting, the next slice follows as soon as the event loop
+    // has had its turn.
+    m_drainTimer.setInterval(waiting > 0 ? 0ms : kDrainInterval);
+}
+
+void MainWindow::ReleaseWorker()
+{
+    if (!m_workerHeld)
+        return;
+    m_workerHeld = false;
+    m_controller.ResumeWorker();
 }
 
 // ---------------------------------------------------------------------------
@@ -726,7 +756,11 @@ bool MainWindow::CloseMainWindow()
     if (IsSearchActive()) {
         // The worker waits at its next check while the question is open.
         m_controller.PauseWorker();
-        if (ui::ShowMessage(this, Text(texts::kConfirmClose), MessageKind::Question) != kAnswerYes) {
+        m_workerHeld = false;
+        m_askingToClose = true;
+        const int answer = ui::ShowMessage(this, Text(texts::kConfirmClose), MessageKind::Question);
+        m_askingToClose = false;
+        if (answer != kAnswerYes) {
             m_controller.ResumeWorker();
             return false;
         }
@@ -881,7 +915,7 @@ void MainWindow::AddResultLines(std::vector<std::string>&& lines, bool sorted)
     }
     m_results->QueueLines(std::move(lines), sorted);
     if (!m_drainTimer.isActive())
-        m_drainTimer.start();
+        m_drainTimer.start(0ms);
 }
 
 void MainWindow::ClearResults()

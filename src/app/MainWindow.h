@@ -106,6 +106,7 @@ private:
     void ShowResultMenu(const QPoint& position);
     void FocusStartString();
     void OnDrainTick();
+    void ReleaseWorker();
     void RestoreWindowRectangle();
     void SaveWindowRectangle();
 
@@ -137,6 +138,9 @@ private:
     QString m_lastRunStart;
     int m_startLength = 0;
     bool m_exceptionsValid = true;
+    // The worker is held because too many of its lines wait to be shown.
+    bool m_workerHeld = false;
+    bool m_askingToClose = false;
     // Set while the window writes its own controls, so their change signals
     // are not taken for the user's.
     bool m_writingFields = false;

@@ -8,12 +8,12 @@ namespace quirlbax::ui {
 
 namespace {
 
-// Appended lines are cheap; sorted ones cost a merge with the whole list, so
-// their slices grow with the list to keep the total work near n log n while
+// Appending is cheap; a sorted slice costs a merge with the whole list, so
+// sorted slices grow with the list to keep the total work near n log n, while
 // one slice still fits comfortably between two repaints.
 constexpr std::size_t kAppendSlice = 50000;
-constexpr std::size_t kMinSortedSlice = 20000;
-constexpr std::size_t kMaxSortedSlice = 100000;
+constexpr std::size_t kMinSortedSlice = 10000;
+constexpr std::size_t kMaxSortedSlice = 50000;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole)
-        return FromCp1252(Line(index.row()));
+        return FromCp1252(LineView(index.row()));
     return {};
 }
 
@@ -60,53 +60,79 @@ Qt::ItemFlags ResultListModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+ResultListModel::Span ResultListModel::TextBlocks::Add(std::string_view text)
+{
+    if (m_blocks.empty() || m_lastUsed + text.size() > m_lastSize) {
+        m_lastSize = std::max(kBlockSize, text.size());
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_lastSize));
+        m_lastUsed = 0;
+    }
+    const Span span{static_cast<std::uint32_t>(m_blocks.size() - 1), static_cast<std::uint32_t>(m_lastUsed),
+                    static_cast<std::uint32_t>(text.size())};
+    std::copy(text.begin(), text.end(), m_blocks.back().get() + m_lastUsed);
+    m_lastUsed += text.size();
+    return span;
+}
+
+std::vector<ResultListModel::Span> ResultListModel::Store(std::vector<std::string>::iterator first,
+                                                          std::vector<std::string>::iterator last)
+{
+    std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(last - first));
+    for (auto line = first; line != last; ++line) {
+        spans.push_back(m_text.Add(*line));
+        std::string().swap(*line);  // the batch's copy is no longer needed
+    }
+    return spans;
+}
+
 void ResultListModel::AddLines(std::vector<std::string>&& lines, bool sorted)
 {
     if (lines.empty())
         return;
+    std::vector<Span> spans = Store(lines.begin(), lines.end());
     if (sorted)
-        Merge(std::move(lines));
+        Merge(std::move(spans));
     else
-        Append(std::move(lines));
+        Append(spans);
 }
 
-void ResultListModel::Append(std::vector<std::string>&& lines)
+void ResultListModel::Append(const std::vector<Span>& spans)
 {
     const int first = Count();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(lines.size()) - 1);
-    m_lines.insert(m_lines.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(spans.size()) - 1);
+    m_rows.insert(m_rows.end(), spans.begin(), spans.end());
     endInsertRows();
 }
 
-// The batch is sorted and appended, then merged into place as one change of
-// layout; marks and the current row move with their lines.
-void ResultListModel::Merge(std::vector<std::string>&& lines)
+// The new lines are sorted and appended, then merged into place as one
+// change of layout; marks and the current row move with their lines.
+void ResultListModel::Merge(std::vector<Span>&& spans)
 {
-    std::stable_sort(lines.begin(), lines.end());
-    const auto oldCount = static_cast<std::ptrdiff_t>(m_lines.size());
-    const bool inOrder = oldCount == 0 || m_lines.back() <= lines.front();
-    Append(std::move(lines));
+    const auto less = [this](Span a, Span b) { return Less(a, b); };
+    std::stable_sort(spans.begin(), spans.end(), less);
+    const auto oldCount = static_cast<std::ptrdiff_t>(m_rows.size());
+    const bool inOrder = oldCount == 0 || !Less(spans.front(), m_rows.back());
+    Append(spans);
     if (inOrder)
         return;
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const auto oldBegin = m_lines.begin();
-    const auto batchBegin = m_lines.begin() + oldCount;
+    const auto oldBegin = m_rows.begin();
+    const auto newBegin = m_rows.begin() + oldCount;
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
         const auto row = static_cast<std::ptrdiff_t>(index.row());
         std::ptrdiff_t newRow;
-        if (row < oldCount) {
-            // Batch lines equal to an old line go after it.
-            newRow = row + (std::lower_bound(batchBegin, m_lines.end(), m_lines[row]) - batchBegin);
-        } else {
-            newRow = (row - oldCount) + (std::upper_bound(oldBegin, batchBegin, m_lines[row]) - oldBegin);
-        }
+        if (row < oldCount)  // new lines equal to an old one go after it
+            newRow = row + (std::lower_bound(newBegin, m_rows.end(), m_rows[row], less) - newBegin);
+        else
+            newRow = (row - oldCount) + (std::upper_bound(oldBegin, newBegin, m_rows[row], less) - oldBegin);
         after.append(createIndex(static_cast<int>(newRow), index.column()));
     }
-    std::inplace_merge(oldBegin, batchBegin, m_lines.end());
+    std::inplace_merge(oldBegin, newBegin, m_rows.end(), less);
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -115,13 +141,7 @@ void ResultListModel::QueueLines(std::vector<std::string>&& lines, bool sorted)
 {
     if (lines.empty())
         return;
-    // Consecutive batches of the same kind share one slice run.
-    if (!m_queue.empty() && m_queue.back().sorted == sorted) {
-        Batch& last = m_queue.back();
-        last.lines.insert(last.lines.end(), std::make_move_iterator(lines.begin()),
-                          std::make_move_iterator(lines.end()));
-        return;
-    }
+    m_queuedCount += lines.size();
     m_queue.push_back({std::move(lines), 0, sorted});
 }
 
@@ -129,22 +149,28 @@ std::size_t ResultListModel::SliceSize(const Batch& batch) const
 {
     if (!batch.sorted)
         return kAppendSlice;
-    return std::clamp(m_lines.size() / 8, kMinSortedSlice, kMaxSortedSlice);
+    return std::clamp(m_rows.size() / 8, kMinSortedSlice, kMaxSortedSlice);
+}
+
+void ResultListModel::AddSlice(Batch& batch, std::size_t count)
+{
+    const auto first = batch.lines.begin() + static_cast<std::ptrdiff_t>(batch.next);
+    std::vector<Span> spans = Store(first, first + static_cast<std::ptrdiff_t>(count));
+    batch.next += count;
+    m_queuedCount -= count;
+    if (batch.sorted)
+        Merge(std::move(spans));
+    else
+        Append(spans);
 }
 
 void ResultListModel::AddQueuedLines(std::chrono::steady_clock::time_point deadline)
 {
     while (!m_queue.empty()) {
         Batch& batch = m_queue.front();
-        const std::size_t count = std::min(SliceSize(batch), batch.lines.size() - batch.next);
-        const auto from = batch.lines.begin() + static_cast<std::ptrdiff_t>(batch.next);
-        std::vector<std::string> slice(std::make_move_iterator(from),
-                                       std::make_move_iterator(from + static_cast<std::ptrdiff_t>(count)));
-        batch.next += count;
-        const bool sorted = batch.sorted;
+        AddSlice(batch, std::min(SliceSize(batch), batch.lines.size() - batch.next));
         if (batch.next == batch.lines.size())
             m_queue.pop_front();
-        AddLines(std::move(slice), sorted);
         if (std::chrono::steady_clock::now() >= deadline)
             return;
     }
@@ -153,50 +179,53 @@ void ResultListModel::AddQueuedLines(std::chrono::steady_clock::time_point deadl
 void ResultListModel::AddAllQueuedLines()
 {
     while (!m_queue.empty()) {
-        Batch batch = std::move(m_queue.front());
+        Batch& batch = m_queue.front();
+        AddSlice(batch, batch.lines.size() - batch.next);
         m_queue.pop_front();
-        batch.lines.erase(batch.lines.begin(), batch.lines.begin() + static_cast<std::ptrdiff_t>(batch.next));
-        AddLines(std::move(batch.lines), batch.sorted);
     }
 }
 
 void ResultListModel::Clear()
 {
     m_queue.clear();
-    Replace({});
+    m_queuedCount = 0;
+    Reset({});
 }
 
-void ResultListModel::Replace(std::vector<std::string>&& lines)
+void ResultListModel::Reset(const Rows& rows)
 {
+    TextBlocks text;
+    Rows fresh;
+    for (Span span : rows)
+        fresh.push_back(text.Add(Text(span)));
     beginResetModel();
-    m_lines = std::move(lines);
+    m_text = std::move(text);
+    m_rows = std::move(fresh);
     endResetModel();
 }
 
 void ResultListModel::KeepRows(const std::vector<int>& rows)
 {
-    std::vector<std::string> kept;
-    kept.reserve(rows.size());
+    Rows kept;
     for (int row : rows)
-        kept.push_back(std::move(m_lines[static_cast<std::size_t>(row)]));
-    Replace(std::move(kept));
+        kept.push_back(m_rows[static_cast<std::size_t>(row)]);
+    Reset(kept);
 }
 
 void ResultListModel::RemoveRows(const std::vector<int>& rows)
 {
     if (rows.empty())
         return;
-    std::vector<std::string> kept;
-    kept.reserve(m_lines.size() - rows.size());
+    Rows kept;
     auto removed = rows.begin();
-    for (std::size_t row = 0; row < m_lines.size(); ++row) {
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
         if (removed != rows.end() && static_cast<std::size_t>(*removed) == row) {
             ++removed;
             continue;
         }
-        kept.push_back(std::move(m_lines[row]));
+        kept.push_back(m_rows[row]);
     }
-    Replace(std::move(kept));
+    Reset(kept);
 }
 
 }  // namespace quirlbax::ui

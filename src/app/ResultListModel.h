@@ -2,16 +2,23 @@
 // The result lines of the main window and their numbering: column 0 holds
 // "%d " (the row number from 1), column 1 the line. Lines are Windows-1252.
 //
-// A search can deliver a million lines. They are held as plain strings,
-// texts are converted only for the rows on screen, and lines arrive through
-// a queue that the window empties in slices, so that neither a huge batch nor
-// keeping the list sorted holds up the event loop.
+// A search can deliver a million lines. Their texts lie back to back in
+// blocks of a megabyte and each row is a small reference into them, so a
+// million lines cost little more than their letters, keeping them sorted
+// moves references, not strings, and growing never copies what is there
+// (a copy of tens of megabytes would freeze the window for a moment). Texts
+// are converted for display only for the rows on screen. Lines arrive
+// through a queue that the window empties in slices, so that neither a huge
+// batch nor sorting holds up the event loop.
 
 #include <QAbstractTableModel>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quirlbax::ui {
@@ -29,8 +36,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    int Count() const { return static_cast<int>(m_lines.size()); }
-    const std::string& Line(int row) const { return m_lines[static_cast<std::size_t>(row)]; }
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    std::string Line(int row) const { return std::string(LineView(row)); }
+    std::string_view LineView(int row) const { return Text(m_rows[static_cast<std::size_t>(row)]); }
 
     // Adds lines at once: sorted keeps the list in alphabetical (byte) order,
     // lines equal to present ones going after them; otherwise they are appended.
@@ -39,6 +47,7 @@ public:
     // Lines waiting to be added, in the order they came.
     void QueueLines(std::vector<std::string>&& lines, bool sorted);
     bool HasQueuedLines() const { return !m_queue.empty(); }
+    std::size_t QueuedLineCount() const { return m_queuedCount; }
     // Adds queued lines slice by slice until the deadline has passed.
     void AddQueuedLines(std::chrono::steady_clock::time_point deadline);
     void AddAllQueuedLines();
@@ -50,19 +59,47 @@ public:
     void RemoveRows(const std::vector<int>& rows);
 
 private:
+    // A line's place in the text blocks.
+    struct Span {
+        std::uint32_t block;
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    // The line texts, appended block by block; blocks never move.
+    class TextBlocks {
+    public:
+        Span Add(std::string_view text);
+        std::string_view View(Span span) const { return {m_blocks[span.block].get() + span.offset, span.length}; }
+
+    private:
+        static constexpr std::size_t kBlockSize = std::size_t(1) << 20;
+        std::vector<std::unique_ptr<char[]>> m_blocks;
+        std::size_t m_lastSize = 0;
+        std::size_t m_lastUsed = 0;
+    };
     struct Batch {
         std::vector<std::string> lines;
         std::size_t next = 0;
         bool sorted = false;
     };
+    using Rows = std::deque<Span>;
 
-    void Append(std::vector<std::string>&& lines);
-    void Merge(std::vector<std::string>&& lines);
-    void Replace(std::vector<std::string>&& lines);
+    std::string_view Text(Span span) const { return m_text.View(span); }
+    bool Less(Span a, Span b) const { return Text(a) < Text(b); }
+    // Copies lines [first, last) into the text blocks and returns their spans.
+    std::vector<Span> Store(std::vector<std::string>::iterator first, std::vector<std::string>::iterator last);
+    void Append(const std::vector<Span>& spans);
+    void Merge(std::vector<Span>&& spans);
+    void AddSlice(Batch& batch, std::size_t count);
+    // Replaces the rows, copying their texts into fresh blocks so that removed
+    // lines give their room back.
+    void Reset(const Rows& rows);
     std::size_t SliceSize(const Batch& batch) const;
 
-    std::vector<std::string> m_lines;
+    TextBlocks m_text;
+    Rows m_rows;
     std::deque<Batch> m_queue;
+    std::size_t m_queuedCount = 0;
 };
 
 }  // namespace quirlbax::ui
