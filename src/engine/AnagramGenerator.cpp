@@ -185,9 +185,9 @@ private:
     // The deepest level of a branch, where most of the time goes. Words of the
     // remaining length fit only as full anagrams and are taken one by one;
     // the shorter ones that fit are only counted, so they are counted in one
-    // sweep, without a branch per word. The sweep has no stop check of its
-    // own: it takes microseconds, and a stop seen after it ends the run in the
-    // same state as one that came a moment later.
+    // sweep, without a branch per word. The sweep is checked for the stop
+    // signal once, before it: it takes microseconds, and a stop that comes
+    // during it ends the run in the same state as one that came a moment later.
     bool LastWord(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t begin)
     {
         // The top level shows its progress after every word.
@@ -199,6 +199,8 @@ private:
             return false;
         if (LimitReached())
             return true;
+        if (StopRequested())
+            return false;
         std::uint32_t fitting = 0;
         for (std::size_t i = shorter; i < pool.size; ++i)
             fitting += letters.Contains(pool.counts[i]);
