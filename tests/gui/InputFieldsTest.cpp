@@ -559,6 +559,22 @@ private Q_SLOTS:
                  storePosition ? area.left() + 5 + 800 : stored.left() + stored.width());
     }
 
+    void windowOpensMaximisedWhenTheOptionSaysSo_data()
+    {
+        QTest::addColumn<int>("maximize");
+        QTest::newRow("on") << 1;
+        QTest::newRow("off") << 0;
+    }
+
+    void windowOpensMaximisedWhenTheOptionSaysSo()
+    {
+        QFETCH(int, maximize);
+        WindowFixture fixture;
+        fixture.SetNumber("General", "Maximize", maximize);
+        ui::MainWindow& window = fixture.Open();
+        QCOMPARE(window.isMaximized(), maximize == 1);
+    }
+
     void positionOffEveryScreenIsMovedBack()
     {
         WindowFixture fixture;

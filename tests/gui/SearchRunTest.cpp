@@ -399,6 +399,51 @@ private Q_SLOTS:
         QCOMPARE(panel.length->text(), QStringLiteral("8"));
     }
 
+    void keyboardReachesTheCommands_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Alt+S starts") << int(Qt::Key_S) << QStringLiteral("run");
+        QTest::newRow("Alt+T candidate mode") << int(Qt::Key_T) << QStringLiteral("candidates");
+        QTest::newRow("Alt+Z resets") << int(Qt::Key_Z) << QStringLiteral("reset");
+        QTest::newRow("Alt+C copies") << int(Qt::Key_C) << QStringLiteral("copy");
+        QTest::newRow("Alt+E exports") << int(Qt::Key_E) << QStringLiteral("export");
+        QTest::newRow("Alt+Q quits") << int(Qt::Key_Q) << QStringLiteral("quit");
+    }
+
+    void keyboardReachesTheCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        WindowFixture fixture;
+        fixture.UseOwnList(kWords);
+        ui::MessageRecorder messages;
+        ui::MainWindow& window = fixture.Open();
+        fixture.TypeStartString(QStringLiteral("Haus Baum"));
+        // Through the window system, as a key press of the user arrives.
+        QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(key), Qt::AltModifier);
+        // A button's accelerator presses it visibly, so its click comes a moment later.
+        ui::MainPanel& panel = fixture.Panel();
+        if (effect == QStringLiteral("run")) {
+            QTRY_VERIFY(window.IsBusy());
+            QVERIFY(fixture.WaitUntilIdle());
+            QCOMPARE(fixture.Status(), QStringLiteral("Suchvorgang abgeschlossen."));
+        } else if (effect == QStringLiteral("candidates")) {
+            QTRY_VERIFY(panel.candidateMode->isChecked());
+        } else if (effect == QStringLiteral("reset")) {
+            QTRY_COMPARE(panel.startString->currentText(), QString());
+        } else if (effect == QStringLiteral("copy")) {
+            QTRY_COMPARE(messages.Texts(),
+                         QStringList{QStringLiteral("Markieren Sie zunächst die Anagramme, die Sie kopieren möchten.")});
+        } else if (effect == QStringLiteral("export")) {
+            QTRY_COMPARE(
+                messages.Texts(),
+                QStringList{QStringLiteral("Markieren Sie zunächst die Anagramme, die Sie exportieren möchten.")});
+        } else {
+            QTRY_VERIFY(!window.isVisible());
+        }
+    }
+
     void exportProposesTheLastStartStringAsName()
     {
         WindowFixture fixture;
