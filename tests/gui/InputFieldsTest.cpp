@@ -18,6 +18,7 @@
 #include "GuiTestSupport.h"
 #include "app/MainWindowTexts.h"
 #include "app/ResultListModel.h"
+#include "app/ResultListView.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 
@@ -481,6 +482,16 @@ private Q_SLOTS:
         if (showTips) {
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), QStringLiteral("Startet den Suchlauf.\n(Alt+S)"));
+            // Over a line of the result list, the list's own help.
+            QToolTip::hideText();
+            fixture.Window().AddResultLine("HAUS", false);
+            QWidget* lines = fixture.Panel().resultList->viewport();
+            const QPoint overLine = fixture.Panel().resultList->visualRect(
+                fixture.Panel().resultList->model()->index(0, 1)).center();
+            QHelpEvent overList(QEvent::ToolTip, overLine, lines->mapToGlobal(overLine));
+            QApplication::sendEvent(lines, &overList);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QString::fromUtf8(ui::texts::kTipResultList));
             QCOMPARE(fixture.Panel().exceptions->toolTip(), QString::fromUtf8(ui::texts::kTipExceptions));
         } else {
             QVERIFY(!QToolTip::isVisible());
