@@ -935,10 +935,12 @@ void MainWindow::WriteInputs(const std::string& startString, const std::string& 
 
 void MainWindow::FocusInput(InputField field, bool selectAll)
 {
-    QLineEdit* edit = field == InputField::StartString ? m_panel->startString->lineEdit()
-                      : field == InputField::Presets   ? m_panel->presets
-                                                       : m_panel->exceptions;
-    (field == InputField::StartString ? static_cast<QWidget*>(m_panel->startString) : edit)->setFocus();
+    QLineEdit* edit = m_panel->exceptions;
+    if (field == InputField::StartString)
+        edit = m_panel->startString->lineEdit();
+    else if (field == InputField::Presets)
+        edit = m_panel->presets;
+    edit->setFocus();
     if (selectAll)
         edit->selectAll();
 }

@@ -47,11 +47,6 @@ void DrawSymbol(QPainter& p, const QRectF& rect, const QString& symbol, int pixe
     p.drawText(rect, Qt::AlignCenter, symbol);
 }
 
-QIcon IconOf(QPixmap pixmap)
-{
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 QPixmap IndicatorPixmap(IndicatorState state)
@@ -137,7 +132,7 @@ QPixmap MessagePixmap(MessageKind kind)
 
 QIcon ButtonIcon(ButtonPicture picture)
 {
-    return IconOf(Paint(16, 16, [picture](QPainter& p) {
+    return QIcon(Paint(16, 16, [picture](QPainter& p) {
         switch (picture) {
         case ButtonPicture::Start:
             p.setPen(QPen(kGreen.darker(130), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
