@@ -1,7 +1,7 @@
 // The main window's inputs as a user works them before any search: typing,
 // the length display, when "&Start" may be pressed, the exceptions, dynamic
 // limits, the switches, reset, categories, the word list display, tooltips,
-// menus, and the settings and position kept between sessions.
+// menus, and the settings and position kept from one start to the next.
 
 #include <QAction>
 #include <QGuiApplication>
