@@ -76,6 +76,7 @@ struct AnagramGenerator::Table {
     const Layout& layout;
     const std::vector<std::string>& words;
     const std::size_t length;  // of the start letters
+    const int lastPosition = static_cast<int>(words.size()) - 1;
     std::vector<std::size_t> lengths;  // by candidate position
     std::size_t shortest = length;
     Level<Counts> top;
@@ -147,7 +148,7 @@ public:
                 return false;
             Count(level.positions[k]);
         }
-        return true;
+        return LevelEnds();
     }
 
     // The word at k of level fits the letters: it completes an anagram when it
@@ -185,44 +186,50 @@ private:
     // The deepest level of a branch, where most of the time goes. Words of the
     // remaining length fit only as full anagrams and are taken one by one;
     // the shorter ones that fit are only counted, so they are counted in one
-    // sweep, without a branch per word. The sweep is checked for the stop
-    // signal once, before it: it takes microseconds, and a stop that comes
-    // during it ends the run in the same state as one that came a moment later.
+    // sweep, without a branch per word. The sweep tests the stop signal once,
+    // before it: it takes microseconds, and a stop that comes during it ends
+    // the run in the same state as one that came a moment later.
     bool LastWord(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t begin)
     {
         // The top level shows its progress after every word.
         if (m_role == Role::WholeRun && m_tally->currentDepth == m_tally->baseDepth)
-            return EachFitting(letters, length, pool, begin, pool.size);
+            return EachFitting(letters, length, pool, begin, pool.size) && LevelEnds();
         const std::size_t same = std::max(begin, pool.shorterFrom[length + 1]);
         const std::size_t shorter = std::max(begin, pool.shorterFrom[length]);
         if (!EachFitting(letters, length, pool, same, shorter))
             return false;
         if (LimitReached())
-            return true;
-        if (StopRequested())
-            return false;
+            return LevelEnds();
         std::uint32_t fitting = 0;
         for (std::size_t i = shorter; i < pool.size; ++i)
             fitting += letters.Contains(pool.counts[i]);
-        if (m_role == Role::HelperShare) {
-            m_tally->combinations += fitting;
-            return true;
+        if (fitting == 0)
+            return LevelEnds();
+        if (StopRequested())
+            return false;
+        // Where the clock is read after one of these words, that word and those
+        // after it are taken one by one, as the loop would take them.
+        std::size_t oneByOne = pool.size;
+        std::size_t counted = fitting;
+        if (m_role != Role::HelperShare) {
+            const std::size_t chances = m_context.ClockChancesLeft();
+            if (fitting > chances) {
+                counted = 0;
+                for (oneByOne = shorter; counted < chances; ++oneByOne)
+                    counted += letters.Contains(pool.counts[oneByOne]);
+            }
+            m_context.SkipClockChances(counted);
         }
-        const std::size_t chances = m_context.ClockChancesLeft();
-        if (fitting <= chances) {
-            m_context.SkipClockChances(fitting);
-            m_tally->combinations += fitting;
-            return true;
-        }
-        // The clock is read after one of these words: count the words before
-        // it, and take it and those after it one by one, as the loop would.
-        std::size_t i = shorter;
-        for (std::size_t counted = 0; counted < chances; ++i)
-            counted += letters.Contains(pool.counts[i]);
-        m_context.SkipClockChances(chances);
-        m_tally->combinations += chances;
-        return EachFitting(letters, length, pool, i, pool.size);
+        m_tally->combinations += counted;
+        if (oneByOne == pool.size)
+            return true;  // the clock was not read, so nothing since the test above can have set the signal
+        return EachFitting(letters, length, pool, oneByOne, pool.size) && LevelEnds();
     }
+
+    // The loop of GenerateAnagrams tests the stop signal on every pass,
+    // whether the word fits or not. So after the last word a level counted it
+    // tests it once more, unless that word was the last candidate of all.
+    bool LevelEnds() { return m_lastCounted == m_table.lastPosition || !StopRequested(); }
 
     // The loop of GenerateAnagrams over the words from..to of a last level, word by word.
     bool EachFitting(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t from,
@@ -280,6 +287,7 @@ private:
 
     void Count(int position)
     {
+        m_lastCounted = position;
         ++m_tally->combinations;
         if (m_role == Role::HelperShare)
             return;
@@ -299,6 +307,7 @@ private:
     std::vector<std::string>* m_lines = nullptr;  // null: straight to the view
     const std::string& m_prefix;
     std::vector<int> m_path;  // the words above the current level
+    int m_lastCounted = -1;   // the position of the word counted last
     // The fitting words of each depth, reused by every call at that depth.
     std::vector<Level<Counts>> m_levels;
 };

@@ -1,7 +1,11 @@
 // The shipped engine against a deliberately plain implementation of the same
 // rules: letters as strings (SubtractLetters), every candidate position
-// visited, no length index. Random lists, phrases and settings; every result
-// line, its order and every counter must agree, on one thread and on several.
+// visited, no length index, the stop signal tested on every pass. Random
+// lists, phrases and settings; every result line, its order and every counter
+// must agree, on one thread and on several. Runs with a time limit have a
+// limit of 0 minutes, which the first tick reaches, and a clock that stands
+// still for a while and then moves a second on every reading: so the limit
+// stops them after a known examined word.
 
 #include <gtest/gtest.h>
 
@@ -27,19 +31,39 @@ struct Outcome {
     std::uint64_t combinations = 0;
     int deepestDepth = 1;
     int candidateCount = 0;
+    bool timeLimitReached = false;
+    bool endedByStop = false;  // without the end-of-run display
     bool operator==(const Outcome&) const = default;
+};
+
+// Stands still for its first readings, then moves a second on every reading.
+class SlowStartClock final : public Clock {
+public:
+    explicit SlowStartClock(int stillReadings) : m_still(stillReadings) {}
+    std::int64_t NowSeconds() override { return 1000 + std::max(0, ++m_readings - m_still); }
+
+private:
+    const int m_still;
+    int m_readings = 0;
+};
+
+// How a run reads that clock: on every interval-th chance (at full speed).
+struct ClockPlan {
+    int interval = 1;
+    int stillReadings = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o)
 {
     return out << o.lines.size() << " lines, " << o.combinations << " combinations, depth " << o.deepestDepth
-               << ", " << o.candidateCount << " candidates";
+               << ", " << o.candidateCount << " candidates" << (o.timeLimitReached ? ", time limit reached" : "")
+               << (o.endedByStop ? ", ended by the stop signal" : "");
 }
 
 class PlainSearch {
 public:
-    PlainSearch(const WordStore& store, const OptionValues& options, SearchInputs inputs)
-        : m_store(store), m_options(options), m_inputs(std::move(inputs))
+    PlainSearch(const WordStore& store, const OptionValues& options, SearchInputs inputs, ClockPlan clock)
+        : m_store(store), m_options(options), m_inputs(std::move(inputs)), m_clock(clock)
     {
     }
 
@@ -88,9 +112,9 @@ public:
             if ((!presetsInUse && word == start) || (!m_options.AllowNoVowels && HasNoVowel(word)) ||
                 !SubtractLetters(start, word, unused))
                 continue;
-            if (!m_inputs.disableExceptions && IsException(word, exceptionList))
-                continue;
-            m_candidates.push_back(word);
+            if (m_inputs.disableExceptions || !IsException(word, exceptionList))
+                m_candidates.push_back(word);
+            ClockChance(false);  // for every word that fits, listed or not
         }
         std::stable_sort(m_candidates.begin(), m_candidates.end(),
                          [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -101,12 +125,21 @@ public:
             m_outcome.lines = m_candidates;
         } else {
             m_depth = m_baseDepth = m_outcome.deepestDepth = 1 + presetCount;
-            Generate(start, presetsInUse ? presets : "", 0);
+            m_outcome.endedByStop = !Generate(start, presetsInUse ? presets : "", 0);
         }
         if (m_options.SortResults)
             std::stable_sort(m_outcome.lines.begin(), m_outcome.lines.end());
         return m_outcome;
     }
+
+    // Chances the run gave the clock: one per word that fits the start
+    // letters, then one per examined combination.
+    std::uint64_t Chances() const { return m_chances; }
+    // Chances given for examined words where the stop signal is looked at in
+    // a special way: full anagrams (the result limit may be reached on one)
+    // and the last word of a level.
+    const std::vector<std::uint64_t>& ResultChances() const { return m_resultChances; }
+    const std::vector<std::uint64_t>& LevelEndChances() const { return m_levelEndChances; }
 
 private:
     static bool IsException(const std::string& word, const std::vector<std::string>& entries)
@@ -124,11 +157,29 @@ private:
         return false;
     }
 
-    void Generate(const std::string& remaining, const std::string& prefix, std::size_t first)
+    // The run read the clock once when it started; a reading after the still
+    // ones is a tick, and the time limit is looked at on the generator's ticks.
+    void ClockChance(bool generating)
     {
+        if (++m_chances % m_clock.interval != 0 || ++m_readings <= m_clock.stillReadings)
+            return;
+        ++m_elapsedSeconds;
+        if (generating && m_options.UseMaxDuration && !m_outcome.timeLimitReached &&
+            m_elapsedSeconds / 60 == m_options.MaxDuration) {
+            m_outcome.timeLimitReached = true;
+            m_stop = true;
+        }
+    }
+
+    // False when the stop signal ended the run.
+    bool Generate(const std::string& remaining, const std::string& prefix, std::size_t first)
+    {
+        std::uint64_t lastChance = 0;
         for (std::size_t i = first; i < m_candidates.size(); ++i) {
+            if (m_stop)
+                return false;
             if (m_options.UseMaxAmount && m_outcome.lines.size() >= static_cast<std::size_t>(m_options.MaxAmount))
-                return;
+                return true;
             const std::string& word = m_candidates[i];
             std::string rest;
             if (word.size() > remaining.size() || !SubtractLetters(remaining, word, rest))
@@ -139,18 +190,34 @@ private:
             } else if (rest.size() >= m_inputs.minWordLen && m_depth < static_cast<int>(m_inputs.maxDepth)) {
                 ++m_depth;
                 m_outcome.deepestDepth = std::max(m_outcome.deepestDepth, m_depth);
-                Generate(rest, text, m_options.AllowDuplicates ? i : i + 1);
+                const bool go = Generate(rest, text, m_options.AllowDuplicates ? i : i + 1);
                 --m_depth;
+                if (!go)
+                    return false;
             }
             ++m_outcome.combinations;
+            ClockChance(true);
+            lastChance = m_chances;
+            if (rest.empty())
+                m_resultChances.push_back(m_chances);
         }
+        if (lastChance > 0)
+            m_levelEndChances.push_back(lastChance);
+        return true;
     }
 
     const WordStore& m_store;
     const OptionValues& m_options;
     SearchInputs m_inputs;
+    const ClockPlan m_clock;
     std::vector<std::string> m_candidates;
     Outcome m_outcome;
+    std::uint64_t m_chances = 0;
+    std::vector<std::uint64_t> m_resultChances;
+    std::vector<std::uint64_t> m_levelEndChances;
+    int m_readings = 1;
+    std::int64_t m_elapsedSeconds = 0;
+    bool m_stop = false;
     int m_depth = 1;
     int m_baseDepth = 1;
 };
@@ -186,12 +253,13 @@ private:
 };
 
 Outcome Shipped(WordStore& store, const OptionValues& options, const std::string& standardPath, SearchInputs inputs,
-                int threads)
+                int threads, ClockPlan plan)
 {
     RecordingView view;
-    ManualClock clock;
+    SlowStartClock clock(plan.stillReadings);
     SearchController controller(store, options, view, clock, standardPath);
     controller.SetThreadCount(threads);
+    controller.SetClockReadInterval(plan.interval);
     if (controller.StartSearch(inputs) != StartOutcome::Started)
         return {};
     EXPECT_TRUE(controller.WaitForWorker(std::chrono::seconds(60)));
@@ -201,6 +269,10 @@ Outcome Shipped(WordStore& store, const OptionValues& options, const std::string
     outcome.combinations = figures.combinations;
     outcome.deepestDepth = figures.deepestDepth;
     outcome.candidateCount = figures.candidateCount;
+    outcome.endedByStop = view.LastStatus() == status::kStoppedByUser;
+    outcome.timeLimitReached = std::any_of(view.messages.begin(), view.messages.end(), [](const auto& message) {
+        return message.first == "Die voreingestellte maximale Suchdauer ist abgelaufen.";
+    });
     if (options.SortResults)
         std::stable_sort(outcome.lines.begin(), outcome.lines.end());
     return outcome;
@@ -213,6 +285,7 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
     RandomCases random(20261212);
     std::size_t totalLines = 0;
     std::uint64_t totalCombinations = 0;
+    int timeLimitsReached = 0;
     for (int list = 0; list < 16; ++list) {
         const bool standard = list % 2 == 0;
         std::vector<std::string> words = random.Words(random.Between(50, 400), list % 4 >= 2);
@@ -244,6 +317,9 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
             options.SortResults = random.Chance(20);
             options.UseMaxAmount = random.Chance(15);
             options.MaxAmount = random.Between(1, 20);
+            options.MaxDuration = 0;
+            options.UseMaxDuration = false;
+            ClockPlan clock{random.Between(1, 6), 0};
             options.UseMaleNames = random.Chance(50);
             options.UsePlaces = random.Chance(50);
             SearchInputs inputs;
@@ -262,19 +338,51 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
                 inputs.exceptions = random.Word(1, 3) + (random.Chance(50) ? "#" : "?") + " " + random.Word(2, 4);
             inputs.disableExceptions = random.Chance(20);
 
-            const Outcome expected = PlainSearch(store, options, inputs).Run();
-            // More threads than cores, so that shares finish in every order.
+            if (random.Chance(40)) {
+                // The first tick falls on any examined word, often on one where
+                // the stop signal is looked at in a special way: the clock is
+                // read on every interval-th chance, and stands still up to the
+                // reading on that word's chance.
+                PlainSearch whole(store, options, inputs, clock);
+                whole.Run();
+                const auto interval = static_cast<std::uint64_t>(clock.interval);
+                std::vector<std::uint64_t> targets;
+                const auto& special = random.Chance(50) ? whole.ResultChances() : whole.LevelEndChances();
+                for (const std::uint64_t chance : special)
+                    if (chance % interval == 0)
+                        targets.push_back(chance);
+                const std::size_t limitResult = static_cast<std::size_t>(options.MaxAmount) - 1;
+                if (options.UseMaxAmount && whole.ResultChances().size() > limitResult &&
+                    whole.ResultChances()[limitResult] % interval == 0)
+                    targets = {whole.ResultChances()[limitResult]};
+                if (!targets.empty() && random.Chance(70)) {
+                    const std::uint64_t chance =
+                        targets[static_cast<std::size_t>(random.Between(0, static_cast<int>(targets.size()) - 1))];
+                    clock.stillReadings = static_cast<int>(chance / interval);
+                } else {
+                    clock.stillReadings = random.Between(0, static_cast<int>(whole.Chances() / interval) + 1);
+                }
+                options.UseMaxDuration = true;
+            }
+            const Outcome expected = PlainSearch(store, options, inputs, clock).Run();
+            // More threads than cores, so that shares finish in every order. A
+            // run stopped by its time limit on several threads need only keep
+            // what it found, so those are compared on one thread.
             for (const int threads : {1, 5}) {
-                const Outcome actual = Shipped(store, options, file.Path(), inputs, threads);
+                if (threads > 1 && options.UseMaxDuration)
+                    continue;
+                const Outcome actual = Shipped(store, options, file.Path(), inputs, threads, clock);
                 ASSERT_EQ(actual, expected) << "list " << list << " run " << run << " start " << inputs.startString
                                             << " presets '" << inputs.presets << "' depth " << inputs.maxDepth
                                             << " threads " << threads;
             }
             totalLines += expected.lines.size();
             totalCombinations += expected.combinations;
+            timeLimitsReached += expected.timeLimitReached ? 1 : 0;
         }
     }
     // The random cases must reach deep enough to mean something.
     EXPECT_GT(totalLines, 1000u);
     EXPECT_GT(totalCombinations, 10000u);
+    EXPECT_GT(timeLimitsReached, 10);
 }

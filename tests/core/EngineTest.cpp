@@ -219,3 +219,29 @@ TEST(Generator, CountsTheCombinationsItExamines)
     // Top level: ANNA, TOR, ROT, NAT, NOR; below ANNA: TOR, ROT; below NAT: NOR.
     EXPECT_EQ(counters.combinations, 8u);
 }
+
+TEST(Generator, TheTimeLimitEndsTheRunOnTheNextPassAfterItsTick)
+{
+    // A limit of 0 minutes is reached on the first tick, and this clock ticks
+    // on its first reading: the time limit stops the run on the first examined
+    // combination, ANNA TOR, which also reaches the result limit. The next pass
+    // (NAT, which does not fit) looks at the stop signal before the result
+    // limit, so the run ends there and ANNA itself is never counted.
+    Engine engine({});
+    RacingClock clock;
+    RunContext context(engine.view, engine.stop, engine.pause, clock);
+    context.SetClockReadInterval(1);
+    SearchSettings settings = Letters("ANNATOR");
+    settings.useMaxAmount = true;
+    settings.maxAmount = 1;
+    settings.useMaxDuration = true;
+    settings.maxDuration = 0;
+    CandidateList candidates{{"ANNA", "TOR", "NAT"}, {}};
+    BuildLengthIndex(candidates, 30);
+    SearchCounters counters;
+    AnagramGenerator generator(settings, candidates, context, counters, [&] { engine.stop.Set(); });
+    EXPECT_FALSE(generator.GenerateAnagrams(settings.startLetters, ""));
+    EXPECT_EQ(engine.view.lines, (Words{"ANNA TOR"}));
+    EXPECT_EQ(counters.combinations, 1u);
+    EXPECT_EQ(engine.view.messages.size(), 1u);
+}
