@@ -400,14 +400,19 @@ private:
 
     bool Compute(ShareSearch& search, std::size_t k, bool byWorker)
     {
-        Share& share = m_shares[k];
-        share.tally = m_startTally;
-        share.byWorker = byWorker;
-        search.ReportInto(share.tally, share.lines);
+        // Counted on this thread's own stack: shares lie side by side, and
+        // counting into them would make the threads fight over cache lines.
+        SearchCounters tally = m_startTally;
+        std::vector<std::string> lines;
+        search.ReportInto(tally, lines);
         if (!search.Visit(m_letters, m_table.length, m_table.top, k))
             return false;
         {
             std::lock_guard lock(m_mutex);
+            Share& share = m_shares[k];
+            share.tally = tally;
+            share.lines = std::move(lines);
+            share.byWorker = byWorker;
             share.done = true;
         }
         m_finished.notify_all();

@@ -124,7 +124,9 @@ private:
     Clock& m_clock;
     std::atomic<std::int64_t> m_lastTick{0};
     std::atomic<std::int64_t> m_elapsed{0};
-    int m_sinceClockRead = 0;
+    // Written on every chance by the worker thread alone: kept off the cache
+    // line of what the other threads of a run read on every pass.
+    alignas(64) int m_sinceClockRead = 0;
 };
 
 }  // namespace quirlbax
