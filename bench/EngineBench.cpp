@@ -39,7 +39,9 @@ public:
     std::uint64_t results = 0;
 };
 
-// The words as a standard list: normalised, distinct, longest first, code 01.
+// The words as a standard list, as bench/run-comparison.py gives them to
+// every program: upper case, umlauts and sharp s spelled out, words of letters
+// only, distinct, longest first; code 01.
 PackedEntries LoadBenchList()
 {
     const char* path = std::getenv("QUIRLBAX_BENCH_WORDS");
@@ -48,8 +50,14 @@ PackedEntries LoadBenchList()
     for (std::string line; std::getline(file, line);) {
         std::string word = Utf8ToCp1252(line);
         ToUpperCp1252(word);
-        if (NormalizeTextDefault(word, kAllowNothing) > 0)
+        const bool lettersOnly = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b >= 'A' && b <= 'Z') || b == 0xC4 || b == 0xD6 || b == 0xDC || b == 0xDF;
+        });
+        if (lettersOnly) {
+            NormalizeTextDefault(word, kAllowNothing);
             distinct.insert(word);
+        }
     }
     std::vector<std::string> words(distinct.begin(), distinct.end());
     std::stable_sort(words.begin(), words.end(), [](auto& a, auto& b) { return a.size() > b.size(); });
@@ -72,7 +80,7 @@ Fixture& Shared()
     return fixture;
 }
 
-void RunFullSearch(benchmark::State& state, const char* phrase, unsigned depth)
+void RunFullSearch(benchmark::State& state, const char* phrase, unsigned depth, bool allowNoVowels)
 {
     Fixture& fixture = Shared();
     SystemClock clock;
@@ -84,10 +92,12 @@ void RunFullSearch(benchmark::State& state, const char* phrase, unsigned depth)
         SearchSettings settings;
         settings.startLetters = phrase;
         settings.maxDepth = depth;
+        settings.allowNoVowels = allowNoVowels;
         CandidateList candidates;
         FindCandidates(settings, fixture.store, context, candidates);
         SearchCounters counters;
         AnagramGenerator generator(settings, candidates, context, counters, [] {});
+        generator.SetThreadCount(static_cast<int>(state.range(0)));
         generator.GenerateAnagrams(settings.startLetters, "");
         state.counters["words"] = fixture.store.GetWordCount();
         state.counters["candidates"] = candidates.Count();
@@ -99,11 +109,13 @@ void RunFullSearch(benchmark::State& state, const char* phrase, unsigned depth)
     }
 }
 
-void BM_FullSearchDepth3(benchmark::State& state)
+// The search of the first comparison case (wordplay -v -n3 -m12 -d3), on one
+// thread and on two; its time is the candidate scan and the generator.
+void BM_AnagrammgeneratorDeutschDepth3(benchmark::State& state)
 {
-    RunFullSearch(state, "ANAGRAMMGENERATOR", 3);
+    RunFullSearch(state, "ANAGRAMMGENERATORDEUTSCH", 3, true);
 }
-BENCHMARK(BM_FullSearchDepth3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnagrammgeneratorDeutschDepth3)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_CandidateScan(benchmark::State& state)
 {

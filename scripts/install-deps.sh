@@ -11,7 +11,7 @@ packages=(
   wngerman
 )
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(wordplay an time)
+  packages+=(wordplay an time python3)
 fi
 
 missing=()
