@@ -186,9 +186,9 @@ private:
     // The deepest level of a branch, where most of the time goes. Words of the
     // remaining length fit only as full anagrams and are taken one by one;
     // the shorter ones that fit are only counted, so they are counted in one
-    // sweep, without a branch per word. The sweep tests the stop signal once,
-    // before it: it takes microseconds, and a stop that comes during it ends
-    // the run in the same state as one that came a moment later.
+    // sweep, without a branch per word and without a stop check of its own:
+    // it takes microseconds, and a stop that comes during it ends the run in
+    // the same state as one that came a moment later.
     bool LastWord(const Counts& letters, std::size_t length, const Level<Counts>& pool, std::size_t begin)
     {
         // The top level shows its progress after every word.
@@ -196,16 +196,21 @@ private:
             return EachFitting(letters, length, pool, begin, pool.size) && LevelEnds();
         const std::size_t same = std::max(begin, pool.shorterFrom[length + 1]);
         const std::size_t shorter = std::max(begin, pool.shorterFrom[length]);
+        const std::uint64_t countedBefore = m_tally->combinations;
         if (!EachFitting(letters, length, pool, same, shorter))
             return false;
+        // Only a word counted here can have ticked the clock and so set the
+        // signal since the level above looked at it; a stop from outside may
+        // as well be seen a moment later.
+        const bool countedHere = m_tally->combinations != countedBefore;
         if (LimitReached())
-            return LevelEnds();
+            return !countedHere || LevelEnds();
         std::uint32_t fitting = 0;
         for (std::size_t i = shorter; i < pool.size; ++i)
             fitting += letters.Contains(pool.counts[i]);
         if (fitting == 0)
-            return LevelEnds();
-        if (StopRequested())
+            return !countedHere || LevelEnds();
+        if (countedHere && StopRequested())
             return false;
         // Where the clock is read after one of these words, that word and those
         // after it are taken one by one, as the loop would take them.
