@@ -425,9 +425,9 @@ private Q_SLOTS:
         // A button's accelerator presses it visibly, so its click comes a moment later.
         ui::MainPanel& panel = fixture.Panel();
         if (effect == QStringLiteral("run")) {
-            QTRY_VERIFY(window.IsBusy());
+            // A run this small may start and end between two looks, so wait for its end state.
+            QTRY_COMPARE(fixture.Status(), QStringLiteral("Suchvorgang abgeschlossen."));
             QVERIFY(fixture.WaitUntilIdle());
-            QCOMPARE(fixture.Status(), QStringLiteral("Suchvorgang abgeschlossen."));
         } else if (effect == QStringLiteral("candidates")) {
             QTRY_VERIFY(panel.candidateMode->isChecked());
         } else if (effect == QStringLiteral("reset")) {
