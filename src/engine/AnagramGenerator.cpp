@@ -535,13 +535,9 @@ bool AnagramGenerator::Generate(const typename Counts::Layout& layout, const std
 void AnagramGenerator::OnTick()
 {
     SearchView& view = m_context.view;
-    view.SetNumber(DisplayField::DeepestDepth, static_cast<std::uint64_t>(m_counters.deepestDepth));
-    view.SetNumber(DisplayField::Combinations, m_counters.combinations);
-    view.SetNumber(DisplayField::AnagramCount, m_counters.resultCount);
-    // A run on several threads may tick before its first share is counted.
-    if (m_counters.combinations > 0)
-        view.SetText(DisplayField::HitRate, FormatPercent(static_cast<double>(m_counters.resultCount) * 100.0 /
-                                                          static_cast<double>(m_counters.combinations)));
+    // A run on several threads may tick before its first share is counted:
+    // the hit rate then keeps what it shows.
+    ShowCounters(view, m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount);
     // Once only: an enclosing level may tick again before it reaches its stop
     // check (the message may stay open for seconds).
     if (m_settings.useMaxDuration && !m_timeLimitReached &&

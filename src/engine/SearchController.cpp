@@ -213,7 +213,7 @@ void SearchController::RunPhases()
             m_view.SetStatus(status::kGenerating);
             AnagramGenerator generator(m_settings, m_candidates, m_context, m_counters, [this] {
                 ShowStoppedState();
-                ShowStopFigures(m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount);
+                ShowCounters(m_view, m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount, true);
             });
             generator.SetThreadCount(m_threadCount > 0 ? m_threadCount : ProcessorCount());
             if (!generator.GenerateAnagrams(m_settings.startLetters, prefix))
@@ -231,7 +231,7 @@ void SearchController::FinishRun()
     m_view.EnableCommand(Command::Options, true);
     m_view.SetProgress(m_candidates.Count());
     m_view.SetText(DisplayField::Processed, "100.00");
-    ShowFinalCounters();
+    ShowCounters(m_view, m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount);
     m_view.SetStatus(status::kCompleted);
 }
 
@@ -242,16 +242,6 @@ void SearchController::AbandonRun()
     m_view.EnableCommand(Command::Reset, true);
     m_view.EnableCommand(Command::Stop, false);
     m_view.EnableCommand(Command::Options, true);
-}
-
-void SearchController::ShowFinalCounters()
-{
-    m_view.SetNumber(DisplayField::DeepestDepth, static_cast<std::uint64_t>(m_counters.deepestDepth));
-    m_view.SetNumber(DisplayField::Combinations, m_counters.combinations);
-    m_view.SetNumber(DisplayField::AnagramCount, m_counters.resultCount);
-    if (m_counters.combinations > 0)
-        m_view.SetText(DisplayField::HitRate, FormatPercent(static_cast<double>(m_counters.resultCount) * 100.0 /
-                                                            static_cast<double>(m_counters.combinations)));
 }
 
 // The stop routine's window side; also run by the worker when the time limit is reached.
@@ -272,17 +262,7 @@ void SearchController::StopSearch()
     WaitForWorker(std::chrono::milliseconds(50));
     ShowStoppedState();
     const SearchStatistics figures = Statistics();
-    ShowStopFigures(figures.deepestDepth, figures.combinations, figures.resultCount);
-}
-
-void SearchController::ShowStopFigures(int deepestDepth, std::uint64_t combinations, std::uint64_t resultCount)
-{
-    m_view.SetNumber(DisplayField::DeepestDepth, static_cast<std::uint64_t>(deepestDepth));
-    m_view.SetNumber(DisplayField::Combinations, combinations);
-    m_view.SetNumber(DisplayField::AnagramCount, resultCount);
-    m_view.SetText(DisplayField::HitRate, combinations > 0 ? FormatPercent(static_cast<double>(resultCount) * 100.0 /
-                                                                           static_cast<double>(combinations))
-                                                           : "0.00");
+    ShowCounters(m_view, figures.deepestDepth, figures.combinations, figures.resultCount, true);
 }
 
 bool SearchController::IsSearchActive() const

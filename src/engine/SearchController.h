@@ -91,8 +91,6 @@ private:
     void FinishRun();
     void AbandonRun();
     void ShowStoppedState();
-    void ShowFinalCounters();
-    void ShowStopFigures(int deepestDepth, std::uint64_t combinations, std::uint64_t resultCount);
     void RefuseStart(const char* message);
     StartOutcome PreparePresets(const SearchInputs& inputs);
     void ResetDisplays();

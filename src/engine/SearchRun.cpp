@@ -20,6 +20,19 @@ std::string FormatDuration(std::int64_t seconds)
     return text;
 }
 
+void ShowCounters(SearchView& view, int deepestDepth, std::uint64_t combinations, std::uint64_t resultCount,
+                  bool zeroHitRate)
+{
+    view.SetNumber(DisplayField::DeepestDepth, static_cast<std::uint64_t>(deepestDepth));
+    view.SetNumber(DisplayField::Combinations, combinations);
+    view.SetNumber(DisplayField::AnagramCount, resultCount);
+    if (combinations > 0)
+        view.SetText(DisplayField::HitRate,
+                     FormatPercent(static_cast<double>(resultCount) * 100.0 / static_cast<double>(combinations)));
+    else if (zeroHitRate)
+        view.SetText(DisplayField::HitRate, "0.00");
+}
+
 bool RunContext::ClockTick()
 {
     const std::int64_t now = m_clock.NowSeconds();

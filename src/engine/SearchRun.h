@@ -62,6 +62,12 @@ std::string FormatPercent(double value);
 // "%2.2d:%2.2d:%2.2d" of the seconds within a day.
 std::string FormatDuration(std::int64_t seconds);
 
+// Shows deepest depth, combinations examined and results; the hit rate only
+// once something was examined (else it keeps what it shows), or "0.00" when
+// zeroHitRate asks for it.
+void ShowCounters(SearchView& view, int deepestDepth, std::uint64_t combinations, std::uint64_t resultCount,
+                  bool zeroHitRate = false);
+
 // The services of a running search: the view, the stop signal with its pause
 // gate, and the one-second clock.
 class RunContext {
