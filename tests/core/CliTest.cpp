@@ -38,8 +38,8 @@ CliRun RunCli(const std::vector<std::string>& args)
     TempFile errors("stderr.txt");
     std::string command = QUIRLBAX_CLI_PATH;
     for (const std::string& arg : args)
+        command.append(" ").append(Quote(arg));
     command.append(" 2>").append(Quote(errors.Path()));
-    command += " 2>" + Quote(errors.Path());
     CliRun run{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
