@@ -115,12 +115,18 @@ public:
             m_tally = &owner.m_counters;
     }
 
-    // Reports into tally and lines from now on (a share of a run).
-    void ReportInto(SearchCounters& tally, std::vector<std::string>& lines)
+    // Reports into tally from now on, and into lines instead of the view when
+    // given (a share of a run). A share that would hold more than room lines
+    // is given up: the search then ends as if stopped, and Overflowed() says so.
+    void ReportInto(SearchCounters& tally, std::vector<std::string>* lines, std::size_t room)
     {
         m_tally = &tally;
-        m_lines = &lines;
+        m_lines = lines;
+        m_lineRoom = room;
+        m_overflowed = false;
     }
+
+    bool Overflowed() const { return m_overflowed; }
 
     // GenerateAnagrams over the words of pool from begin on. False when the
     // run ends by the stop signal.
@@ -264,6 +270,8 @@ private:
 
     bool StopRequested()
     {
+        if (m_overflowed)
+            return true;
         if (m_role == Role::HelperShare)
             return m_abandoned->load(std::memory_order_relaxed) || m_context.StopPending();
         return m_context.StopRequested();
@@ -283,9 +291,10 @@ private:
         for (const int position : m_path)
             append(position);
         append(lastPosition);
-        if (m_lines)
+        if (m_lines) {
             m_lines->push_back(std::move(line));
-        else
+            m_overflowed = m_lines->size() >= m_lineRoom;
+        } else
             m_context.view.AddResultLine(line, m_settings.sortResults);
         ++m_tally->resultCount;
     }
@@ -310,6 +319,8 @@ private:
     const std::atomic<bool>* m_abandoned;
     SearchCounters* m_tally = nullptr;
     std::vector<std::string>* m_lines = nullptr;  // null: straight to the view
+    std::size_t m_lineRoom = 0;
+    bool m_overflowed = false;
     const std::string& m_prefix;
     std::vector<int> m_path;  // the words above the current level
     int m_lastCounted = -1;   // the position of the word counted last
@@ -321,6 +332,12 @@ private:
 // takes the next unclaimed candidate and searches everything below it into
 // that candidate's share; the worker thread hands the finished shares on
 // strictly in candidate order, as the run on one thread would have shown them.
+//
+// Only the share next in order can go straight to the view; the others wait
+// in memory. So that a candidate with millions of anagrams neither fills the
+// memory nor keeps the list empty meanwhile, the waiting shares together hold
+// a bounded number of lines: a share that would exceed it is given back, and
+// the worker searches it again, straight to the view, when its turn comes.
 template <class Counts>
 class AnagramGenerator::SharedRun {
 public:
@@ -330,6 +347,7 @@ public:
           m_table(table),
           m_letters(letters),
           m_prefix(prefix),
+          m_lineBudget(owner.m_bufferedLineBudget),
           m_shares(std::make_unique<Share[]>(table.top.size)),
           m_startTally(owner.m_counters)
     {
@@ -351,11 +369,14 @@ public:
     }
 
 private:
+    enum class State { Open, Done, GivenBack };  // guarded by m_mutex
+    enum class Outcome { Done, GivenBack, Stopped };
+
     struct Share {
         SearchCounters tally;
         std::vector<std::string> lines;
         bool byWorker = false;  // its combinations have had their clock chances
-        bool done = false;      // guarded by m_mutex
+        State state = State::Open;
     };
     using ShareSearch = Search<Counts>;
 
@@ -364,8 +385,13 @@ private:
         ShareSearch search(m_owner, m_table, m_prefix, ShareSearch::Role::HelperShare, &m_abandoned);
         // With full speed switched off the worker thread carries on alone.
         while (!m_abandoned.load() && m_context.fullSpeed.load(std::memory_order_relaxed)) {
+            if (!HasRoom()) {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait_for(lock, std::chrono::milliseconds(20));
+                continue;
+            }
             const std::size_t k = m_next.fetch_add(1);
-            if (k >= m_table.top.size || !Compute(search, k, false))
+            if (k >= m_table.top.size || Buffer(search, k, false) == Outcome::Stopped)
                 return;
         }
     }
@@ -377,23 +403,31 @@ private:
         ShareSearch search(m_owner, m_table, m_prefix, ShareSearch::Role::WorkerShare);
         const std::size_t count = m_table.top.size;
         while (m_handedOn < count) {
-            if (IsDone(m_handedOn)) {
-                if (!HandOn(m_shares[m_handedOn], m_table.top.positions[m_handedOn]))
+            const State state = StateOf(m_handedOn);
+            if (state != State::Open) {
+                const bool go = state == State::Done ? HandOn(m_shares[m_handedOn], m_table.top.positions[m_handedOn])
+                                                     : Stream(search, m_handedOn);
+                if (!go)
                     return false;
                 ++m_handedOn;
                 continue;
             }
-            const std::size_t k = m_next.fetch_add(1);
-            if (k < count) {
-                if (!Compute(search, k, true))
-                    return false;
-                continue;
+            if (HasRoom()) {
+                const std::size_t k = m_next.fetch_add(1);
+                if (k < count) {
+                    if (k == m_handedOn ? !Stream(search, k) : Buffer(search, k, true) == Outcome::Stopped)
+                        return false;
+                    if (k == m_handedOn)
+                        ++m_handedOn;
+                    continue;
+                }
             }
-            // Every share is taken: wait for the next one in order, watching the
-            // stop signal and the clock as the search itself would.
+            // Wait for the next share in order, watching the stop signal and
+            // the clock as the search itself would.
             {
                 std::unique_lock lock(m_mutex);
-                m_finished.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_shares[m_handedOn].done; });
+                m_changed.wait_for(lock, std::chrono::milliseconds(20),
+                                   [this] { return m_shares[m_handedOn].state != State::Open; });
             }
             if (m_context.StopRequested())
                 return false;
@@ -403,32 +437,53 @@ private:
         return true;
     }
 
-    bool Compute(ShareSearch& search, std::size_t k, bool byWorker)
+    // Searches share k into memory, to be handed on in its turn.
+    Outcome Buffer(ShareSearch& search, std::size_t k, bool byWorker)
     {
         // Counted on this thread's own stack: shares lie side by side, and
         // counting into them would make the threads fight over cache lines.
         SearchCounters tally = m_startTally;
         std::vector<std::string> lines;
-        search.ReportInto(tally, lines);
-        if (!search.Visit(m_letters, m_table.length, m_table.top, k))
-            return false;
+        search.ReportInto(tally, &lines, m_lineBudget - std::min(m_lineBudget, m_bufferedLines.load()));
+        const bool completed = search.Visit(m_letters, m_table.length, m_table.top, k);
         {
             std::lock_guard lock(m_mutex);
             Share& share = m_shares[k];
-            share.tally = tally;
-            share.lines = std::move(lines);
-            share.byWorker = byWorker;
-            share.done = true;
+            if (completed) {
+                m_bufferedLines += lines.size();
+                share.tally = tally;
+                share.lines = std::move(lines);
+                share.byWorker = byWorker;
+                share.state = State::Done;
+            } else if (search.Overflowed()) {
+                share.state = State::GivenBack;
+            }
         }
-        m_finished.notify_all();
-        return true;
+        m_changed.notify_all();
+        return completed ? Outcome::Done : search.Overflowed() ? Outcome::GivenBack : Outcome::Stopped;
     }
 
-    bool IsDone(std::size_t k)
+    // Searches share k, the next in order, straight into the run's counters
+    // and the view, after the stop check the loop on one thread makes before
+    // each candidate. False when the stop signal ended the run.
+    bool Stream(ShareSearch& search, std::size_t k)
+    {
+        if (m_context.StopRequested())
+            return false;
+        search.ReportInto(m_owner.m_counters, nullptr, 0);
+        if (!search.Visit(m_letters, m_table.length, m_table.top, k))
+            return false;
+        ++m_owner.m_counters.combinations;
+        return AfterCandidate(1, m_table.top.positions[k]);
+    }
+
+    State StateOf(std::size_t k)
     {
         std::lock_guard lock(m_mutex);
-        return m_shares[k].done;
+        return m_shares[k].state;
     }
+
+    bool HasRoom() const { return m_bufferedLines.load() < m_lineBudget; }
 
     // What the top-level pass over this candidate shows: its results (each
     // after a stop check, as each was found after one), the counters, the
@@ -438,6 +493,11 @@ private:
     {
         SearchCounters& counters = m_owner.m_counters;
         const std::vector<std::string> lines = std::move(share.lines);
+        {
+            std::lock_guard lock(m_mutex);
+            m_bufferedLines -= lines.size();
+        }
+        m_changed.notify_all();
         if (m_context.StopRequested())
             return false;
         for (const std::string& line : lines) {
@@ -448,7 +508,12 @@ private:
         }
         counters.combinations += share.tally.combinations + 1;
         counters.deepestDepth = std::max(counters.deepestDepth, share.tally.deepestDepth);
-        if (!GiveClockChances(share.byWorker ? 1 : share.tally.combinations + 1))
+        return AfterCandidate(share.byWorker ? 1 : share.tally.combinations + 1, position);
+    }
+
+    bool AfterCandidate(std::uint64_t clockChances, int position)
+    {
+        if (!GiveClockChances(clockChances))
             return false;
         m_owner.ShowProgress(position);
         return true;
@@ -480,14 +545,17 @@ private:
     const Table<Counts>& m_table;
     const Counts m_letters;
     const std::string& m_prefix;
+    const std::size_t m_lineBudget;
     std::unique_ptr<Share[]> m_shares;
     // The counters a share starts from: the depths of the top level, nothing counted.
     SearchCounters m_startTally;
     std::atomic<std::size_t> m_next{0};
     std::atomic<bool> m_abandoned{false};
+    // Lines of the finished shares not yet handed on.
+    std::atomic<std::size_t> m_bufferedLines{0};
     std::size_t m_handedOn = 0;
     std::mutex m_mutex;
-    std::condition_variable m_finished;
+    std::condition_variable m_changed;  // a share finished or was handed on
 };
 
 AnagramGenerator::AnagramGenerator(const SearchSettings& settings, const CandidateList& candidates,

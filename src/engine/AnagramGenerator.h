@@ -23,6 +23,9 @@ public:
 
     // Threads a run may use; 1 (the default) keeps it on the calling thread.
     void SetThreadCount(int threads) { m_threadCount = threads; }
+    // At most this many lines of a run on several threads wait in memory for
+    // their turn to be shown.
+    void SetBufferedLineBudget(std::size_t lines) { m_bufferedLineBudget = lines; }
 
     bool GenerateAnagrams(const std::string& startLetters, const std::string& prefix);
 
@@ -48,6 +51,7 @@ private:
     SearchCounters& m_counters;
     std::function<void()> m_stopFromWorker;
     int m_threadCount = 1;
+    std::size_t m_bufferedLineBudget = std::size_t{1} << 18;
     bool m_timeLimitReached = false;
 };
 

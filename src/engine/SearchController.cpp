@@ -216,6 +216,8 @@ void SearchController::RunPhases()
                 ShowCounters(m_view, m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount, true);
             });
             generator.SetThreadCount(m_threadCount > 0 ? m_threadCount : ProcessorCount());
+            if (m_bufferedLineBudget > 0)
+                generator.SetBufferedLineBudget(m_bufferedLineBudget);
             if (!generator.GenerateAnagrams(m_settings.startLetters, prefix))
                 return;
         }

@@ -80,6 +80,8 @@ public:
     // means one per processor core. Read when a run starts.
     void SetThreadCount(int threads) { m_threadCount = threads; }
     void SetClockReadInterval(int interval) { m_context.SetClockReadInterval(interval); }
+    // Lines a run on several threads may hold back until their turn; 0 keeps the generator's own.
+    void SetBufferedLineBudget(std::size_t lines) { m_bufferedLineBudget = lines; }
 
     // Valid once the worker has ended or has been told to stop.
     SearchStatistics Statistics() const;
@@ -109,6 +111,7 @@ private:
     SearchCounters m_counters;
     bool m_startFieldHasText = false;
     int m_threadCount = 0;
+    std::size_t m_bufferedLineBudget = 0;
 
     mutable std::mutex m_statisticsMutex;
     SearchStatistics m_published;

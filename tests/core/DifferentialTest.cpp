@@ -252,13 +252,16 @@ private:
     std::mt19937 m_random;
 };
 
+// lineBudget: lines a run on several threads may hold back (0: the usual
+// amount); a small one makes shares be given back and searched again.
 Outcome Shipped(WordStore& store, const OptionValues& options, const std::string& standardPath, SearchInputs inputs,
-                int threads, ClockPlan plan)
+                int threads, std::size_t lineBudget, ClockPlan plan)
 {
     RecordingView view;
     SlowStartClock clock(plan.stillReadings);
     SearchController controller(store, options, view, clock, standardPath);
     controller.SetThreadCount(threads);
+    controller.SetBufferedLineBudget(lineBudget);
     controller.SetClockReadInterval(plan.interval);
     if (controller.StartSearch(inputs) != StartOutcome::Started)
         return {};
@@ -365,16 +368,18 @@ TEST(Differential, ShippedEngineMatchesThePlainAlgorithm)
                 options.UseMaxDuration = true;
             }
             const Outcome expected = PlainSearch(store, options, inputs, clock).Run();
-            // More threads than cores, so that shares finish in every order. A
-            // run stopped by its time limit on several threads need only keep
-            // what it found, so those are compared on one thread.
-            for (const int threads : {1, 5}) {
+            // More threads than cores, so that shares finish in every order,
+            // once with room for every share and once with room for a few
+            // lines only. A run stopped by its time limit on several threads
+            // need only keep what it found, so those are compared on one thread.
+            const std::pair<int, std::size_t> setups[] = {{1, 0}, {5, 0}, {3, 3}};
+            for (const auto& [threads, lineBudget] : setups) {
                 if (threads > 1 && options.UseMaxDuration)
                     continue;
-                const Outcome actual = Shipped(store, options, file.Path(), inputs, threads, clock);
+                const Outcome actual = Shipped(store, options, file.Path(), inputs, threads, lineBudget, clock);
                 ASSERT_EQ(actual, expected) << "list " << list << " run " << run << " start " << inputs.startString
                                             << " presets '" << inputs.presets << "' depth " << inputs.maxDepth
-                                            << " threads " << threads;
+                                            << " threads " << threads << " budget " << lineBudget;
             }
             totalLines += expected.lines.size();
             totalCombinations += expected.combinations;
