@@ -1,19 +1,30 @@
-// How the main window holds up under a million result lines: runs that
-// deliver 1,000,000 lines into the real window (offscreen) while a 1 ms timer
-// measures the longest time the event loop was held up, and the process's
-// peak memory. Prints one line per scenario.
+// How the main window holds up under a million result lines, and whether it
+// keeps pace with the engine. Each run drives the real window (offscreen).
 //
 //   window_stall_bench [--lines N] [--scenario NAME]
+//
+// Runs that deliver 1,000,000 lines into the window while a 1 ms timer
+// measures the longest time the event loop was held up, and the process's
+// peak memory. Prints one line per scenario.
 //
 // Scenarios, each in a fresh window on a generated own word list:
 //   candidates         candidate-list run, the lines appended
 //   candidates-sorted  the same with "Ergebnislisten alphabetisch sortieren"
 //   anagrams-sorted    full-anagram run at full speed, sorted, stopped with
 //                      "&A" once N lines are shown (a list of 735,471 words)
+//
+//   window_stall_bench --pace --wordlist FILE --phrase P [--min N] [--max N]
+//                      [--depth N] [--no-vowels]
+//
+// One full-anagram run at full speed on the own list FILE, types P into the
+// start field, clicks "&Start" and waits until the window has shown the last
+// line; prints the seconds from the click to then and the number of result
+// lines, to set beside "quirlbax-cli search" with the same options.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -113,16 +124,32 @@ struct Outcome {
     double afterMiB = 0;
 };
 
-Outcome RunScenario(const QString& folder, const QString& listPath, const QString& startString, bool candidates,
-                    bool sorted, int stopAt)
+// What a run in the window is set up with.
+struct RunSetup {
+    QString listPath;
+    QString startString;
+    bool candidates = false;
+    bool sorted = false;
+    int minWordLen = 3;
+    int maxWordLen = 12;
+    int maxDepth = 3;
+    bool noVowels = true;
+    int stopAt = 0;  // "&A" once this many lines are shown; 0 lets the run end
+};
+
+// Writes the settings for setup into a fresh window, types the start string,
+// clicks "&Start" and runs the event loop until the window is no longer busy.
+Outcome RunInWindow(const QString& folder, const RunSetup& setup)
 {
-    QtSettingsStore settings(folder + QStringLiteral("/settings-%1-%2.ini").arg(candidates).arg(sorted));
+    QtSettingsStore settings(folder + QStringLiteral("/settings.ini"));
     settings.WriteNumber("Wordlists", "UseStandardList", 1);
-    settings.WriteText("Wordlists", "WordlistPath", listPath.toStdString());
-    settings.WriteNumber("General", "SortResults", sorted ? 1 : 0);
-    settings.WriteNumber("Settings", "ShowAnagrams", candidates ? 1 : 0);
-    settings.WriteNumber("Settings", "MaxDepth", 3);
-    settings.WriteNumber("Generation", "AllowNoVowels", 1);
+    settings.WriteText("Wordlists", "WordlistPath", setup.listPath.toStdString());
+    settings.WriteNumber("General", "SortResults", setup.sorted ? 1 : 0);
+    settings.WriteNumber("Settings", "ShowAnagrams", setup.candidates ? 1 : 0);
+    settings.WriteNumber("Settings", "MinWordLen", setup.minWordLen);
+    settings.WriteNumber("Settings", "MaxWordLen", setup.maxWordLen);
+    settings.WriteNumber("Settings", "MaxDepth", setup.maxDepth);
+    settings.WriteNumber("Generation", "AllowNoVowels", setup.noVowels ? 1 : 0);
     settings.WriteNumber("Settings", "FullSpeed", 1);
     OptionValues options;
     LoadStartupSettings(settings, options);
@@ -131,7 +158,7 @@ Outcome RunScenario(const QString& folder, const QString& listPath, const QStrin
     ui::MainWindow window(options, settings, folder.toStdString());
     window.ShowAtStart();
     ui::MainPanel& panel = window.Panel();
-    QTest::keyClicks(panel.startString->lineEdit(), startString);
+    QTest::keyClicks(panel.startString->lineEdit(), setup.startString);
 
     QElapsedTimer clock;
     qint64 last = 0;
@@ -143,7 +170,8 @@ Outcome RunScenario(const QString& folder, const QString& listPath, const QStrin
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
         last = now;
-        if (stopAt > 0 && window.IsSearchActive() && window.Results().Count() >= stopAt && panel.stop->isEnabled())
+        if (setup.stopAt > 0 && window.IsSearchActive() && window.Results().Count() >= setup.stopAt &&
+            panel.stop->isEnabled())
             panel.stop->click();
         if (!window.IsBusy())
             QApplication::exit();
@@ -180,10 +208,33 @@ int RunOne(const Scenario& scenario, int lines)
     const QString list = scenario.candidates
                              ? WriteCandidateList(folder.filePath(QStringLiteral("candidates.txt")), lines, startString)
                              : WriteAnagramList(folder.filePath(QStringLiteral("anagrams.txt")), startString);
-    const Outcome outcome = RunScenario(folder.path(), list, startString, scenario.candidates, scenario.sorted,
-                                        scenario.candidates ? 0 : lines);
+    RunSetup setup;
+    setup.listPath = list;
+    setup.startString = startString;
+    setup.candidates = scenario.candidates;
+    setup.sorted = scenario.sorted;
+    setup.stopAt = scenario.candidates ? 0 : lines;
+    const Outcome outcome = RunInWindow(folder.path(), setup);
     std::printf("%-18s %10d %18.1f %10.2f %16.0f %16.0f\n", scenario.name, outcome.lines, outcome.longestStallMs,
                 outcome.seconds, outcome.peakMiB, outcome.afterMiB);
+    return 0;
+}
+
+// One full-anagram run to its end, as the pace comparison needs it.
+int RunPace(const QString& listPath, const QString& phrase, int minWordLen, int maxWordLen, int maxDepth,
+            bool noVowels)
+{
+    QTemporaryDir folder;
+    RunSetup setup;
+    setup.listPath = listPath;
+    setup.startString = phrase;
+    setup.minWordLen = minWordLen;
+    setup.maxWordLen = maxWordLen;
+    setup.maxDepth = maxDepth;
+    setup.noVowels = noVowels;
+    const Outcome outcome = RunInWindow(folder.path(), setup);
+    std::printf("seconds %.3f\nlines %d\nlongest stall ms %.1f\n", outcome.seconds, outcome.lines,
+                outcome.longestStallMs);
     return 0;
 }
 
@@ -201,6 +252,21 @@ int main(int argc, char** argv)
     };
     // The candidate list has at most 16^5 distinct words.
     const int lines = std::clamp(option("--lines").isEmpty() ? 1000000 : option("--lines").toInt(), 1, 1 << 20);
+    if (arguments.contains(QStringLiteral("--pace"))) {
+        const QString list = option("--wordlist");
+        const QString phrase = option("--phrase");
+        if (list.isEmpty() || phrase.isEmpty() || !QFile::exists(list)) {
+            std::fprintf(stderr, "--pace needs --wordlist FILE (an existing file) and --phrase P\n");
+            return 2;
+        }
+        auto number = [&option](const char* name, int fallback) {
+            bool ok = false;
+            const int value = option(name).toInt(&ok);
+            return ok ? value : fallback;
+        };
+        return RunPace(QFileInfo(list).absoluteFilePath(), phrase, number("--min", 3), number("--max", 12),
+                       number("--depth", 2), arguments.contains(QStringLiteral("--no-vowels")));
+    }
     const QString only = option("--scenario");
     if (!only.isEmpty()) {
         for (const Scenario& scenario : kScenarios)

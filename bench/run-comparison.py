@@ -3,11 +3,12 @@
 side by side on the same German word list and phrases, checks that Quirlbax
 finds exactly the anagrams wordplay finds with the same options, adds the
 engine's Google Benchmark figures for the standard list, and writes it all to
-docs/performance.md.
+docs/performance.md. For the two long cases it also times the same search in
+the main window (window_stall_bench --pace) against quirlbax-cli on all cores.
 
     bench/run-comparison.py [--build DIR] [--output FILE] [--repeat N]
                             [--peer-timeout SECONDS] [--max-load LOAD]
-                            [--wait MINUTES]
+                            [--wait MINUTES] [--cases 1,4,...] [--skip-peers]
 
 Needs a Release build (scripts/build.sh) and the packages of
 scripts/install-deps.sh --bench. A full run takes about half an hour, most of
@@ -147,6 +148,55 @@ def median_run(command, output, repeat):
     return runs[len(runs) // 2]
 
 
+def window_arguments(options):
+    """The options of "quirlbax-cli search" as window_stall_bench --pace takes
+    them, or None when the window bench cannot set one of them."""
+    arguments = []
+    given = iter(options)
+    for option in given:
+        if option == "--no-vowels":
+            arguments.append(option)
+        elif option in ("--min", "--max", "--depth"):
+            arguments += [option, next(given)]
+        else:
+            return None
+    return arguments
+
+
+@dataclasses.dataclass
+class WindowRun:
+    seconds: float  # from the click on "&Start" to the last line shown
+    lines: int
+    longest_stall_ms: float
+    peak_kib: int
+
+
+def window_pace(case, tools, words, work, repeat):
+    """The median by time of repeat window runs, each a process of its own,
+    and the median wall time of quirlbax-cli with its default thread count
+    (one per core, as the window uses at full speed) writing to /dev/null."""
+    arguments = window_arguments(case.quirlbax)
+    if arguments is None or not tools["window"]:
+        return None
+    cli = [tools["quirlbax"], "search", "--wordlist", str(words), "--stats"] + case.quirlbax + [case.phrase]
+    cli_run = median_run(cli, Path(os.devnull), repeat)
+    command = [tools["window"], "--pace", "--wordlist", str(words), "--phrase", case.phrase] + arguments
+    runs = []
+    for _ in range(repeat):
+        shown = measure(command, work / "window.txt")
+        values = {}
+        for line in shown.output.read_text(encoding="utf-8").splitlines():
+            label, _, value = line.rpartition(" ")
+            values[label] = value
+        runs.append(WindowRun(float(values["seconds"]), int(values["lines"]), float(values["longest stall ms"]),
+                              shown.peak_kib))
+    runs.sort(key=lambda run: run.seconds)
+    window = runs[len(runs) // 2]
+    print(f"   window {window.seconds:.3f} s, quirlbax-cli on all cores {cli_run.seconds:.3f} s", flush=True)
+    return {"cli": cli_run, "cli_results": statistics_of(cli_run.stderr).get("Anzahl Anagramme"),
+            "window": window, "window_lines": {run.lines for run in runs}}
+
+
 def run_case(case, tools, words, work, repeat, peer_timeout):
     print(f"== {case.phrase}: {case.title}", flush=True)
     result = {"case": case, "load": os.getloadavg()[0]}
@@ -161,6 +211,8 @@ def run_case(case, tools, words, work, repeat, peer_timeout):
         result["threads_agree"] = same and statistics_of(two.stderr).get(
             "Untersuchte Wortkombinationen") == result["figures"].get("Untersuchte Wortkombinationen")
     print(f"   quirlbax {one.seconds:.3f} s", flush=True)
+    if case.long:
+        result["pace"] = window_pace(case, tools, words, work, repeat)
     if case.wordplay is not None and tools["wordplay"]:
         command = [tools["wordplay"], case.phrase] + case.wordplay + ["-f", str(words)]
         peer = measure(command, work / "wordplay.txt", peer_timeout)
@@ -347,8 +399,33 @@ def report(results, benchmarks, context, targets):
     add("")
     add("## The window")
     add("")
-    add(context["window"])
-    add("")
+    paced = [r for r in results if r.get("pace")]
+    if paced:
+        add("The same full-anagram search shown in the real main window (offscreen, \"Laufzeit")
+        add("optimieren\" on, so on all cores) and run by `quirlbax-cli` with its default")
+        add("thread count, one per core, writing to /dev/null. The window's time runs from")
+        add("the click on \"Start\" until it shows the last result line")
+        add(f"(`window_stall_bench --pace`); the command's is its wall time. Medians of {context['repeat']} runs each.")
+        add("")
+        add("| Phrase | quirlbax-cli, all cores (s) | Window (s) | Window ÷ quirlbax-cli | Same number of results |")
+        add("|---|---:|---:|---:|---|")
+        for r in paced:
+            pace = r["pace"]
+            cli, window = pace["cli"], pace["window"]
+            expected = pace["cli_results"]
+            if len(pace["window_lines"]) != 1:
+                same = "**no** (the window's runs differ: " + ", ".join(f"{n:,}" for n in sorted(pace["window_lines"])) + ")"
+            elif expected is not None and expected.isdigit() and int(expected) == window.lines:
+                same = f"yes ({window.lines:,})"
+            else:
+                same = f"**no** (window {window.lines:,}, quirlbax-cli {number(expected)})"
+            add(f"| {r['case'].phrase} | {cli.seconds:.2f} | {window.seconds:.2f} | "
+                f"{window.seconds / cli.seconds:.2f}× | {same} |")
+        add("")
+    if context["window"] or not paced:
+        add(context["window"] or "Not measured in this run: `window_stall_bench` was not built, or no long "
+                                 "case was chosen.")
+        add("")
     return "\n".join(lines)
 
 
@@ -370,6 +447,10 @@ def judge(results, benchmarks):
             per = one.seconds * 1e9 / count
             lines.append(f"{'met' if per <= 5 else 'NOT met'}: at most 5 ns per examined combination on {phrase} "
                          f"({per:.2f} ns, one thread, whole command).")
+        if r.get("pace"):
+            factor = r["pace"]["window"].seconds / r["pace"]["cli"].seconds
+            lines.append(f"{'met' if factor <= 1.2 else 'NOT met'}: the window at most 20 % slower than "
+                         f"quirlbax-cli on {phrase} ({factor:.2f}×).")
     slower = [r["case"].phrase + " (" + r["case"].title + ")" for r in results
               if r.get("an") and not r["an"].timed_out and r["an"].seconds <= r["quirlbax"].seconds]
     with_an = [r for r in results if r.get("an")]
@@ -401,12 +482,15 @@ def main():
     parser.add_argument("--wait", type=float, default=20, help="minutes to wait for that at most")
     parser.add_argument("--window-note", default="", help="text for the section on the window")
     parser.add_argument("--cases", default="", help="run only these cases, by number (1,4,...)")
+    parser.add_argument("--skip-peers", action="store_true", help="leave out wordplay and an")
     args = parser.parse_args()
 
     build = (ROOT / args.build) if not Path(args.build).is_absolute() else Path(args.build)
     bin_dir = build / "bin"
-    tools = {"quirlbax": str(bin_dir / "quirlbax-cli"), "wordplay": find_program("wordplay"),
-             "an": find_program("an"), "cores": os.cpu_count() or 1}
+    window = bin_dir / "window_stall_bench"
+    tools = {"quirlbax": str(bin_dir / "quirlbax-cli"), "window": str(window) if window.exists() else None,
+             "wordplay": None if args.skip_peers else find_program("wordplay"),
+             "an": None if args.skip_peers else find_program("an"), "cores": os.cpu_count() or 1}
     if not Path(tools["quirlbax"]).exists():
         sys.exit(f"{tools['quirlbax']} is missing: build first (scripts/build.sh)")
     if not Path(TIME).exists():
@@ -439,9 +523,7 @@ def main():
         "words": count,
         "repeat": args.repeat,
         "peer_timeout": args.peer_timeout,
-        "window": args.window_note or ("Not part of this run: the desktop program has no way to run a search "
-                                       "without a display and time it, so how the window keeps pace with "
-                                       "`quirlbax-cli` is not measured here."),
+        "window": args.window_note,
     }
     text = report(results, benchmarks, context, judge(results, benchmarks))
     Path(args.output).write_text(text, encoding="utf-8")
