@@ -177,6 +177,16 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
     m_controller.SetFullSpeed(m_inputs.FullSpeed != 0);
     m_drainTimer.setInterval(kDrainInterval);
     connect(&m_drainTimer, &QTimer::timeout, this, &MainWindow::OnDrainTick);
+    // The end of a run shows at once, not up to a drain interval later.
+    m_queue.SetWakeUp([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_drainTimer.isActive())
+                    OnDrainTick();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 MainWindow::~MainWindow()

@@ -175,6 +175,7 @@ void SearchController::SearchWorker()
         m_workerRunning = false;
     }
     m_workerEnded.notify_all();
+    m_view.WorkerEnded();
 }
 
 // The worker's phases. When the generator sees the stop signal the window

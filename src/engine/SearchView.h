@@ -55,6 +55,8 @@ public:
     virtual void WriteInputs(const std::string& startString, const std::string& presets,
                              const std::string& exceptions) = 0;
     virtual void FocusInput(InputField field, bool selectAll) = 0;
+    // The worker's last call: it has ended and published its figures.
+    virtual void WorkerEnded() {}
 };
 
 // Status texts of a run, in the order a full-anagram run shows them.

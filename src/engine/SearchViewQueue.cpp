@@ -24,6 +24,19 @@ void SearchViewQueue::Drain()
     m_draining = false;
 }
 
+void SearchViewQueue::SetWakeUp(std::function<void()> wake)
+{
+    std::lock_guard lock(m_mutex);
+    m_wake = std::move(wake);
+}
+
+void SearchViewQueue::WorkerEnded()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_connected && m_wake)
+        m_wake();
+}
+
 void SearchViewQueue::Disconnect()
 {
     std::lock_guard lock(m_mutex);

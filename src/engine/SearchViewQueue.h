@@ -44,6 +44,12 @@ public:
                      const std::string& exceptions) override;
     void FocusInput(InputField field, bool selectAll) override;
     int ShowMessage(const std::string& text, MessageKind kind) override;
+    // Calls the wake-up (see SetWakeUp) unless the window has gone.
+    void WorkerEnded() override;
+
+    // wake is called on the worker's thread when it ends, so that the window
+    // can show the end of a run at once instead of at its next drain.
+    void SetWakeUp(std::function<void()> wake);
 
 private:
     struct NumberOp { DisplayField field; std::uint64_t value; };
@@ -72,6 +78,7 @@ private:
     std::vector<Op> m_ops;
     std::map<int, std::size_t> m_foldable;  // fold key -> index in m_ops
     bool m_connected = true;
+    std::function<void()> m_wake;
     bool m_draining = false;
 };
 

@@ -100,3 +100,16 @@ TEST(SearchViewQueue, DisconnectingReleasesAWaitingWorkerAndDropsUpdates)
     queue.Drain();
     EXPECT_TRUE(window.log.empty());
 }
+
+TEST(SearchViewQueue, TheEndOfAWorkerWakesTheWindowUntilItHasGone)
+{
+    BatchCountingView window;
+    SearchViewQueue queue(window);
+    int wakeUps = 0;
+    queue.SetWakeUp([&] { ++wakeUps; });
+    std::thread([&] { queue.WorkerEnded(); }).join();
+    EXPECT_EQ(wakeUps, 1);
+    queue.Disconnect();
+    std::thread([&] { queue.WorkerEnded(); }).join();
+    EXPECT_EQ(wakeUps, 1);
+}
