@@ -23,6 +23,7 @@ import os
 import platform
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -109,17 +110,22 @@ def measure(command, output, timeout=None):
     """Wall time and peak memory of one run, its standard output kept in output."""
     with tempfile.NamedTemporaryFile("r", suffix=".time") as peak, open(output, "wb") as out:
         start = time.perf_counter()
+        # In a session of its own, so that a stop reaches the program that
+        # /usr/bin/time started too and it does not run on beside the next case.
+        child = subprocess.Popen([TIME, "-f", "%M", "-o", peak.name] + command, stdout=out,
+                                 stderr=subprocess.PIPE, start_new_session=True)
         try:
-            done = subprocess.run([TIME, "-f", "%M", "-o", peak.name] + command, stdout=out,
-                                  stderr=subprocess.PIPE, timeout=timeout)
+            _, stderr = child.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            child.communicate()
             return Measurement(time.perf_counter() - start, 0, output, timed_out=True)
         seconds = time.perf_counter() - start
-        if done.returncode != 0:
-            sys.exit(f"failed ({done.returncode}): {' '.join(command)}\n{done.stderr.decode(errors='replace')}")
+        if child.returncode != 0:
+            sys.exit(f"failed ({child.returncode}): {' '.join(command)}\n{stderr.decode(errors='replace')}")
         lines = peak.read().split()
         return Measurement(seconds, int(lines[-1]) if lines else 0, output,
-                           done.stderr.decode("utf-8", errors="replace"))
+                           stderr.decode("utf-8", errors="replace"))
 
 
 def statistics_of(stderr):
