@@ -97,27 +97,25 @@ private:
     Bits m_bits = 0;
 };
 
+// The layout of counts that need nothing from the start letters beyond that
+// they can be counted at all.
+template <class Counts>
+struct FixedLayout {
+    static std::optional<FixedLayout> For(std::string_view startLetters)
+    {
+        return Counts::FromWord(startLetters) ? std::optional<FixedLayout>(FixedLayout{}) : std::nullopt;
+    }
+    std::optional<Counts> Of(std::string_view word) const { return Counts::FromWord(word); }
+    Counts Minus(const Counts& letters, const Counts& word) const { return letters.Without(word); }
+};
+
 // 26 counts of at most 127 each, packed into four 64-bit lanes so that the
 // containment test and the subtraction are a few word operations (no loop over
 // letters, no allocation).
 class PackedCounts {
 public:
     static constexpr int kMaxCount = 127;
-
-    struct Layout {
-        static std::optional<Layout> For(std::string_view startLetters)
-        {
-            return FromWord(startLetters) ? std::optional<Layout>(Layout{}) : std::nullopt;
-        }
-        std::optional<PackedCounts> Of(std::string_view word) const { return FromWord(word); }
-        PackedCounts Minus(const PackedCounts& letters, const PackedCounts& word) const
-        {
-            PackedCounts rest;
-            for (int lane = 0; lane < 4; ++lane)
-                rest.m_lanes[lane] = letters.m_lanes[lane] - word.m_lanes[lane];
-            return rest;
-        }
-    };
+    using Layout = FixedLayout<PackedCounts>;
 
     static std::optional<PackedCounts> FromWord(std::string_view word)
     {
@@ -133,6 +131,15 @@ public:
             for (int b = 0; b < 8; ++b)
                 counts.m_lanes[lane] |= std::uint64_t{bytes[lane * 8 + b]} << (8 * b);
         return counts;
+    }
+
+    // These without word, which they must contain.
+    PackedCounts Without(const PackedCounts& word) const
+    {
+        PackedCounts rest;
+        for (int lane = 0; lane < 4; ++lane)
+            rest.m_lanes[lane] = m_lanes[lane] - word.m_lanes[lane];
+        return rest;
     }
 
     // True when every count of word fits into these: a byte of the difference
@@ -154,20 +161,7 @@ private:
 // The same for start strings with more than 127 of one letter.
 class WideCounts {
 public:
-    struct Layout {
-        static std::optional<Layout> For(std::string_view startLetters)
-        {
-            return FromWord(startLetters) ? std::optional<Layout>(Layout{}) : std::nullopt;
-        }
-        std::optional<WideCounts> Of(std::string_view word) const { return FromWord(word); }
-        WideCounts Minus(const WideCounts& letters, const WideCounts& word) const
-        {
-            WideCounts rest;
-            for (int letter = 0; letter < 26; ++letter)
-                rest.m_counts[letter] = letters.m_counts[letter] - word.m_counts[letter];
-            return rest;
-        }
-    };
+    using Layout = FixedLayout<WideCounts>;
 
     static std::optional<WideCounts> FromWord(std::string_view word)
     {
@@ -179,6 +173,14 @@ public:
             ++counts.m_counts[letter];
         }
         return counts;
+    }
+
+    WideCounts Without(const WideCounts& word) const
+    {
+        WideCounts rest;
+        for (int letter = 0; letter < 26; ++letter)
+            rest.m_counts[letter] = m_counts[letter] - word.m_counts[letter];
+        return rest;
     }
 
     bool Contains(const WideCounts& word) const
