@@ -145,16 +145,7 @@ public:
         }
         level.size = size;
         level.IndexLengths(m_table.lengths);
-        for (std::size_t k = 0; k < level.size; ++k) {
-            if (StopRequested())
-                return false;
-            if (LimitReached())
-                return true;
-            if (!Visit(letters, length, level, k))
-                return false;
-            Count(level.positions[k]);
-        }
-        return LevelEnds();
+        return EachFitting(letters, length, level, 0, level.size) && LevelEnds();
     }
 
     // The word at k of level fits the letters: it completes an anagram when it
@@ -370,7 +361,6 @@ public:
 
 private:
     enum class State { Open, Done, GivenBack };  // guarded by m_mutex
-    enum class Outcome { Done, GivenBack, Stopped };
 
     struct Share {
         SearchCounters tally;
@@ -391,7 +381,7 @@ private:
                 continue;
             }
             const std::size_t k = m_next.fetch_add(1);
-            if (k >= m_table.top.size || Buffer(search, k, false) == Outcome::Stopped)
+            if (k >= m_table.top.size || !Buffer(search, k, false))
                 return;
         }
     }
@@ -414,11 +404,15 @@ private:
             }
             if (HasRoom()) {
                 const std::size_t k = m_next.fetch_add(1);
-                if (k < count) {
-                    if (k == m_handedOn ? !Stream(search, k) : Buffer(search, k, true) == Outcome::Stopped)
+                if (k == m_handedOn) {
+                    if (!Stream(search, k))
                         return false;
-                    if (k == m_handedOn)
-                        ++m_handedOn;
+                    ++m_handedOn;
+                    continue;
+                }
+                if (k < count) {
+                    if (!Buffer(search, k, true))
+                        return false;
                     continue;
                 }
             }
@@ -437,8 +431,10 @@ private:
         return true;
     }
 
-    // Searches share k into memory, to be handed on in its turn.
-    Outcome Buffer(ShareSearch& search, std::size_t k, bool byWorker)
+    // Searches share k into memory, to be handed on in its turn, or gives it
+    // back when it would hold too many lines. False when the run ends by the
+    // stop signal.
+    bool Buffer(ShareSearch& search, std::size_t k, bool byWorker)
     {
         // Counted on this thread's own stack: shares lie side by side, and
         // counting into them would make the threads fight over cache lines.
@@ -460,7 +456,7 @@ private:
             }
         }
         m_changed.notify_all();
-        return completed ? Outcome::Done : search.Overflowed() ? Outcome::GivenBack : Outcome::Stopped;
+        return completed || search.Overflowed();
     }
 
     // Searches share k, the next in order, straight into the run's counters
