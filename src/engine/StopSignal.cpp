@@ -2,6 +2,12 @@
 
 namespace quirlbax {
 
+AutoResetEvent& ToolStopEvent()
+{
+    static AutoResetEvent event;
+    return event;
+}
+
 void PauseGate::Pause()
 {
     std::lock_guard lock(m_mutex);

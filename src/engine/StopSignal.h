@@ -22,6 +22,11 @@ private:
     std::atomic<bool> m_set{false};
 };
 
+// The tool stop event shared by every tool window's worker (lookups, the
+// construction kit, the games' searches, the download). Only one tool window
+// works at a time, so one event serves them all.
+AutoResetEvent& ToolStopEvent();
+
 // Holds a worker at its next check while a question is open (for example
 // "close during a run?"), without touching the stop signal.
 class PauseGate {

@@ -1,0 +1,123 @@
+#include "ui/ToolWorker.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/StopSignal.h"
+
+namespace quirlbax::ui {
+
+struct ToolTask::Shared {
+    explicit Shared(ToolWorker* worker) : receiver(worker) {}
+
+    std::mutex mutex;
+    ToolWorker* receiver;  // null once the job is cut off
+    std::atomic<bool> cancelled{false};
+    bool ended = false;
+    std::condition_variable endedChanged;
+    PauseGate pause;
+};
+
+bool ToolTask::StopRequested()
+{
+    if (m_stopSeen)
+        return true;
+    m_shared->pause.Pass();
+    // A job that was cut off leaves the event alone: it may already be the
+    // next job's.
+    m_stopSeen = m_shared->cancelled.load() || ToolStopEvent().Test();
+    return m_stopSeen;
+}
+
+void ToolTask::Post(std::function<void()> call)
+{
+    std::lock_guard lock(m_shared->mutex);
+    if (!m_shared->receiver)
+        return;
+    // Queued on the worker object: Qt drops what is still queued when it goes,
+    // and a job stopped meanwhile is dropped on arrival.
+    QMetaObject::invokeMethod(
+        m_shared->receiver,
+        [shared = m_shared, call = std::move(call)] {
+            if (!shared->cancelled.load())
+                call();
+        },
+        Qt::QueuedConnection);
+}
+
+ToolWorker::ToolWorker(QObject* window) : QObject(window) {}
+
+ToolWorker::~ToolWorker()
+{
+    Stop();
+}
+
+void ToolWorker::Start(std::function<void(ToolTask&)> job)
+{
+    Stop();
+    ToolStopEvent().Reset();
+    m_shared = std::make_shared<ToolTask::Shared>(this);
+    m_thread = std::thread([shared = m_shared, job = std::move(job)] {
+        ToolTask task(shared);
+        bool failed = false;
+        try {
+            job(task);
+        } catch (...) {
+            failed = true;
+        }
+        // Read on the window's thread, where the receiver is cut off.
+        task.Post([shared, failed] { Q_EMIT shared->receiver->Finished(failed); });
+        std::lock_guard lock(shared->mutex);
+        shared->ended = true;
+        shared->endedChanged.notify_all();
+    });
+}
+
+bool ToolWorker::IsRunning() const
+{
+    if (!m_shared)
+        return false;
+    std::lock_guard lock(m_shared->mutex);
+    return !m_shared->ended;
+}
+
+bool ToolWorker::Stop(std::chrono::milliseconds timeout)
+{
+    if (!m_shared)
+        return true;
+    bool ended;
+    {
+        std::unique_lock lock(m_shared->mutex);
+        if (!m_shared->ended) {
+            m_shared->cancelled.store(true);
+            ToolStopEvent().Set();
+            m_shared->pause.Resume();
+            m_shared->endedChanged.wait_for(lock, timeout, [this] { return m_shared->ended; });
+        }
+        m_shared->cancelled.store(true);
+        m_shared->receiver = nullptr;
+        ended = m_shared->ended;
+    }
+    // A job that did not stop in time keeps running on its own data; it can
+    // no longer reach the window.
+    if (ended)
+        m_thread.join();
+    else
+        m_thread.detach();
+    m_shared.reset();
+    return ended;
+}
+
+void ToolWorker::Pause()
+{
+    if (m_shared)
+        m_shared->pause.Pause();
+}
+
+void ToolWorker::Resume()
+{
+    if (m_shared)
+        m_shared->pause.Resume();
+}
+
+}  // namespace quirlbax::ui
