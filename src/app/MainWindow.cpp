@@ -26,6 +26,7 @@
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
+#include "games/HangmanDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -250,7 +251,12 @@ void MainWindow::BuildMenus()
     unavailable(extras, "wildcardAction", QStringLiteral("&Wildcard-Suche..."));
     unavailable(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
     QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
-    unavailable(games, "hangmanAction", QStringLiteral("&Hangman"));
+    connect(addAction(games, "hangmanAction", QStringLiteral("&Hangman")), &QAction::triggered, this, [this] {
+        if (!LoadListForTool())
+            return;
+        HangmanDialog dialog(m_store, m_settings, m_clock, m_options.ShowTips == 1, this);
+        RunModalTool(dialog);
+    });
     unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&?"));
@@ -624,6 +630,35 @@ void MainWindow::ShowWordList()
     p.wordListWarning->setVisible(warning);
     p.wordCount->setText(QStringLiteral("0"));
     p.longestWord->setText(QStringLiteral("0"));
+}
+
+bool MainWindow::LoadListForTool()
+{
+    // The search worker may be loading the list right now.
+    if (IsSearchActive())
+        return false;
+    if (m_options.UsesOwnList() && m_options.WordlistPath.empty()) {
+        ShowMessage(texts::kNoListGiven, MessageKind::Error);
+        return false;
+    }
+    SetStatus(status::kLoading);
+    AutoResetEvent noStop;
+    const std::string standardList = (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string();
+    const bool loaded = LoadWordList(m_store, standardList, m_options.WordlistPath, noStop, *this);
+    if (loaded) {
+        SetNumber(DisplayField::WordCount, static_cast<std::uint64_t>(m_store.GetWordCount()));
+        SetNumber(DisplayField::LongestWord, static_cast<std::uint64_t>(m_store.GetLongestWordLength()));
+    }
+    SetStatus(status::kReady);
+    return loaded;
+}
+
+void MainWindow::RunModalTool(QDialog& dialog)
+{
+    m_tooltips.SetShown(false);
+    dialog.exec();
+    m_tooltips.SetShown(m_options.ShowTips == 1);
+    FocusStartString();
 }
 
 void MainWindow::ShowLimitIndicators()

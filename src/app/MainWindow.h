@@ -100,6 +100,10 @@ private:
     void ShowCategories();
     void ShowWordList();
     void ShowLimitIndicators();
+    // A modal tool window (lookups, kit, games) opens only on a loaded word
+    // list, and without the main window's tooltips while it is open.
+    bool LoadListForTool();
+    void RunModalTool(QDialog& dialog);
 
     void CopyResults();
     void ExportResults();
