@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,15 +22,13 @@ namespace t = texts::games;
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr int kLetterButtonSize = 34;
 
 }  // namespace
 
 HangmanDialog::HangmanDialog(const WordStore& store, SettingsStore& settings, Clock& clock, bool showTips,
                              QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : GameWindow(parent),
       m_store(store),
       m_settingsStore(settings),
       m_clock(clock),
@@ -39,7 +36,7 @@ HangmanDialog::HangmanDialog(const WordStore& store, SettingsStore& settings, Cl
       m_random(static_cast<std::uint32_t>(clock.NowSeconds()))
 {
     setObjectName(QStringLiteral("hangmanDialog"));
-    setWindowTitle(Text(t::kHangmanTitle));
+    setWindowTitle(GameText(t::kHangmanTitle));
     BuildWindow();
     SetUpTooltips(showTips);
     m_picker.Rebuild(m_store);
@@ -85,10 +82,10 @@ void HangmanDialog::BuildWindow()
     m_reachable = number("reachableMaximum");
     int row = 0;
     auto addRow = [&](const char* label, QLabel* value, const char* ofLabel = nullptr, QLabel* of = nullptr) {
-        counters->addWidget(new QLabel(Text(label), this), row, 0);
+        counters->addWidget(new QLabel(GameText(label), this), row, 0);
         counters->addWidget(value, row, 1);
         if (ofLabel) {
-            counters->addWidget(new QLabel(Text(ofLabel), this), row, 2);
+            counters->addWidget(new QLabel(GameText(ofLabel), this), row, 2);
             counters->addWidget(of, row, 3);
         }
         ++row;
@@ -102,7 +99,7 @@ void HangmanDialog::BuildWindow()
 
     auto* buttons = new QVBoxLayout;
     auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(Text(text), this);
+        auto* b = new QPushButton(GameText(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
@@ -180,8 +177,8 @@ void HangmanDialog::BuildWindow()
 void HangmanDialog::BuildMenu(QWidget* menuHost)
 {
     auto* bar = static_cast<QMenuBar*>(menuHost);
-    QMenu* menu = bar->addMenu(Text(t::kHangmanMenu));
-    m_soundAction = menu->addAction(Text(t::kSoundOn));
+    QMenu* menu = bar->addMenu(GameText(t::kHangmanMenu));
+    m_soundAction = menu->addAction(GameText(t::kSoundOn));
     m_soundAction->setObjectName(QStringLiteral("soundAction"));
     m_soundAction->setCheckable(true);
     m_soundAction->setChecked(m_settings.UseSound == 1);
@@ -195,7 +192,7 @@ void HangmanDialog::BuildMenu(QWidget* menuHost)
     const std::pair<const char*, const char*> levelItems[] = {
         {"levelEasyAction", t::kLevelEasy}, {"levelMediumAction", t::kLevelMedium}, {"levelHardAction", t::kLevelHard}};
     for (int i = 0; i < 3; ++i) {
-        QAction* action = menu->addAction(Text(levelItems[i].second));
+        QAction* action = menu->addAction(GameText(levelItems[i].second));
         action->setObjectName(QString::fromLatin1(levelItems[i].first));
         action->setCheckable(true);
         action->setActionGroup(levels);
@@ -205,7 +202,7 @@ void HangmanDialog::BuildMenu(QWidget* menuHost)
         m_levelActions[static_cast<std::size_t>(i)] = action;
     }
     menu->addSeparator();
-    m_hideAction = menu->addAction(Text(t::kHideLetters));
+    m_hideAction = menu->addAction(GameText(t::kHideLetters));
     m_hideAction->setObjectName(QStringLiteral("hideLettersAction"));
     m_hideAction->setCheckable(true);
     m_hideAction->setChecked(m_settings.HideLetters == 1);
@@ -221,21 +218,17 @@ void HangmanDialog::SetUpTooltips(bool showTips)
         {m_cancel, t::kTipHangmanCancel},
     };
     for (const auto& [widget, text] : tips)
-        m_tooltips.Add(widget, Text(text));
+        m_tooltips.Add(widget, GameText(text));
     m_tooltips.SetShown(showTips);
 }
 
-void HangmanDialog::Play(int number)
-{
-    if (m_settings.UseSound == 1)
-        playGameSound(number);
-}
+void HangmanDialog::Play(int number) { PlayIf(m_settings.UseSound == 1, number); }
 
 void HangmanDialog::NewGame()
 {
     if (m_game.AskBeforeNewGame()) {
         Play(sound::kAttention);
-        if (ShowMessage(this, Text(t::kAskNewGame), MessageKind::Question) != kAnswerYes)
+        if (ShowMessage(this, GameText(t::kAskNewGame), MessageKind::Question) != kAnswerYes)
             return;
     }
     m_game.NewGame();
@@ -249,7 +242,7 @@ void HangmanDialog::StartRound()
     const std::optional<std::string> word = m_picker.Pick(m_store, m_random, m_clock.NowSeconds());
     if (!word) {
         Play(sound::kAttention);
-        ShowMessage(this, Text(t::kNoWords), MessageKind::Information);
+        ShowMessage(this, GameText(t::kNoWords), MessageKind::Information);
         return;
     }
     Play(m_game.StartRound(*word, m_settings.Level));
@@ -286,7 +279,7 @@ void HangmanDialog::GiveUp()
     if (!m_game.RoundRunning())
         return;
     Play(sound::kAttention);
-    if (ShowMessage(this, Text(t::kAskGiveUp), MessageKind::Question) != kAnswerYes)
+    if (ShowMessage(this, GameText(t::kAskGiveUp), MessageKind::Question) != kAnswerYes)
         return;
     m_game.GiveUp();
     m_gallows->SetPicture(m_game.GallowsPicture());
@@ -328,17 +321,7 @@ void HangmanDialog::ShowCounters()
 
 void HangmanDialog::ShowWord() { m_word->setText(FromCp1252(m_game.Display())); }
 
-void HangmanDialog::SetStatus(const char* text) { m_status->setText(Text(text)); }
-
-void HangmanDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Escape does nothing here: a game is left only by "Abbrechen" or the close box.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+void HangmanDialog::SetStatus(const char* text) { m_status->setText(GameText(text)); }
 
 void HangmanDialog::reject()
 {

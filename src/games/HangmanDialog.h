@@ -2,11 +2,11 @@
 // The Hangman window: the gallows, the word on its board, 26 letter buttons,
 // the counters and the game's menu. The rules are HangmanGame's.
 
-#include <QDialog>
 
 #include <array>
 
 #include "games/GameSettings.h"
+#include "games/GameWindow.h"
 #include "games/HangmanGame.h"
 #include "games/WordPicker.h"
 #include "ui/Tooltips.h"
@@ -25,7 +25,7 @@ namespace quirlbax::ui {
 
 class GamePicture;
 
-class HangmanDialog final : public QDialog {
+class HangmanDialog final : public GameWindow {
     Q_OBJECT
 public:
     // store: the loaded word list; settings: where section Hangman lives;
@@ -36,7 +36,6 @@ public:
     const HangmanGame& Game() const { return m_game; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     // The close box and "&Abbrechen": stop the sound, save, close.
     void reject() override;
 

@@ -12,23 +12,6 @@ namespace quirlbax {
 
 namespace {
 
-// The candidate finder reports counts and a status for the main window; the
-// game shows none of it.
-class SilentView final : public SearchView {
-public:
-    void SetNumber(DisplayField, std::uint64_t) override {}
-    void SetText(DisplayField, const std::string&) override {}
-    void SetStatus(const std::string&) override {}
-    void EnableCommand(Command, bool) override {}
-    void SetProgressRange(int) override {}
-    void SetProgress(int) override {}
-    void AddResultLine(const std::string&, bool) override {}
-    void ClearResults() override {}
-    void WriteInputs(const std::string&, const std::string&, const std::string&) override {}
-    void FocusInput(InputField, bool) override {}
-    int ShowMessage(const std::string&, MessageKind) override { return kAnswerOk; }
-};
-
 bool Contains(const std::vector<std::string>& words, const std::string& word)
 {
     return std::find(words.begin(), words.end(), word) != words.end();
@@ -48,7 +31,9 @@ std::optional<std::vector<std::string>> FindSubAnagrams(const WordStore& store, 
     settings.allowNoVowels = true;
     settings.minWordLen = static_cast<unsigned>(std::max(minimumLength, 1));
     settings.maxWordLen = static_cast<unsigned>(startWord.size());
-    SilentView view;
+    // The candidate finder reports counts and a status for the main window; the
+    // game shows none of it.
+    SilentSearchView view;
     PauseGate gate;
     SystemClock clock;
     RunContext context(view, stop, gate, clock);
@@ -87,6 +72,15 @@ std::string NoSubAnagramsMessage(bool userList)
         text += " und stellen Sie sicher, dass in Ihrer Wortliste genügend\n"
                 "Begriffe zu den in den Spieleinstellungen angegebenen Längenbereichen vorhanden sind";
     return text + ".";
+}
+
+std::string NormalizeStartWord(std::string text, std::size_t& length)
+{
+    ToUpperCp1252(text);
+    length = NormalizeText(text, true, kAllowNothing);
+    if (text.size() > kMaxStartWordLength)
+        text.resize(kMaxStartWordLength);
+    return text;
 }
 
 void SilbenjagdGame::Begin(const std::string& startWord)

@@ -30,6 +30,13 @@ std::string CountdownText(int seconds);
 // The message when a start word has no sub-anagrams (UTF-8).
 std::string NoSubAnagramsMessage(bool userList);
 
+// A typed start word: upper case, umlauts and ß spelled out, letters A-Z
+// only, cut to kMaxStartWordLength. length gets the length before the cut,
+// which decides whether the word may start a game (kMinStartWordLength).
+inline constexpr std::size_t kMinStartWordLength = 6;
+inline constexpr std::size_t kMaxStartWordLength = 10;
+std::string NormalizeStartWord(std::string text, std::size_t& length);
+
 // The picture of a tile: the letter's byte value + 51 (A = 116 ... Z = 141).
 inline int TileIcon(char letter) { return static_cast<unsigned char>(letter) + 51; }
 // Tiles are 30 pixels wide, 40 apart, in one row centred in the window.

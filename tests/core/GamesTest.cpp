@@ -416,3 +416,22 @@ TEST(GameSettings, HandEditedNumbersAreClampedToTheirRanges)
         EXPECT_EQ(read, c.read) << c.name << " " << c.stored;
     }
 }
+
+TEST(Silbenjagd, TypedStartWordsAreSpelledOutAndCut)
+{
+    struct Case {
+        std::string typed, word;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"Gr\xF6\xDF" "e", "GROESSE", 7},        // Größe
+        {"ABCDEFGHIJK", "ABCDEFGHIJ", 11},        // the eleventh letter is cut
+        {"Haus1", "HAUS", 4},
+        {"\xC4pfel-Baum", "AEPFELBAUM", 10},
+    };
+    for (const Case& c : cases) {
+        std::size_t length = 0;
+        EXPECT_EQ(NormalizeStartWord(c.typed, length), c.word) << c.typed;
+        EXPECT_EQ(length, c.length) << c.typed;
+    }
+}

@@ -505,11 +505,12 @@ private Q_SLOTS:
         WindowFixture fixture;
         ui::MainWindow& window = fixture.Open();
         const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
-                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction")};
+                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
+                                    QStringLiteral("hangmanAction")};
         const QStringList greyed{QStringLiteral("findAction"),      QStringLiteral("reworkAction"),
                                  QStringLiteral("optionsAction"),   QStringLiteral("lookupWordAction"),
                                  QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
-                                 QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
+                                 QStringLiteral("kitAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
                                  QStringLiteral("aboutAction")};
         for (const QString& name : available) {
