@@ -126,6 +126,22 @@ struct DialogFixture {
     WordStore words{options};
     std::unique_ptr<OptionsDialog> dialog;
 
+    // The own list at path stored as the choice and loaded, as after a search.
+    void ChooseAndLoadOwnList(const QString& path)
+    {
+        options.UseStandardList = 1;
+        options.WordlistPath = path.toStdString();
+        SaveWordListSettings(settings, options);
+        QVERIFY(Load());
+    }
+    // What a search or a check for a newer list does first.
+    bool Load(const std::string& standardList = {})
+    {
+        AutoResetEvent stop;
+        SilentMessages silent;
+        return LoadWordList(words, standardList, options.WordlistPath, stop, silent);
+    }
+
     OptionsDialog& Open()
     {
         dialog = std::make_unique<OptionsDialog>(options, settings, words);
@@ -294,12 +310,7 @@ private Q_SLOTS:
         };
         for (const Case& c : cases) {
             DialogFixture f;
-            f.options.UseStandardList = 1;
-            f.options.WordlistPath = listPath.toStdString();
-            SaveWordListSettings(f.settings, f.options);
-            AutoResetEvent stop;
-            SilentMessages silent;
-            QVERIFY(LoadWordList(f.words, "", f.options.WordlistPath, stop, silent));
+            f.ChooseAndLoadOwnList(listPath);
             OptionsDialog& dialog = f.Open();
             dialog.ShowPage(OptionsDialog::WordLists);
             auto* path = Find<QLineEdit>(&dialog, "wordlistPath");
@@ -322,21 +333,16 @@ private Q_SLOTS:
         WriteFile(QString::fromStdString(standard), QByteArray::fromStdString(archive));
 
         DialogFixture f;
-        f.options.UseStandardList = 1;
-        f.options.WordlistPath = own.toStdString();
-        SaveWordListSettings(f.settings, f.options);
-        AutoResetEvent stop;
-        SilentMessages silent;
-        QVERIFY(LoadWordList(f.words, standard, f.options.WordlistPath, stop, silent));
+        f.ChooseAndLoadOwnList(own);
         OptionsDialog& dialog = f.Open();
         dialog.ShowPage(OptionsDialog::WordLists);
         Click(&dialog, "standardList");
         // What a check for a newer standard list does: it loads the standard list.
-        QVERIFY(LoadWordList(f.words, standard, f.options.WordlistPath, stop, silent));
+        QVERIFY(f.Load(standard));
         QVERIFY(f.words.UsesStandardList());
         Click(&dialog, "cancelButton");
         QVERIFY(f.options.UsesOwnList());
-        QVERIFY(LoadWordList(f.words, standard, f.options.WordlistPath, stop, silent));
+        QVERIFY(f.Load(standard));
         QVERIFY(!f.words.UsesStandardList());
         QCOMPARE(f.words.GetEntry(0), std::string("MAUS"));
     }
