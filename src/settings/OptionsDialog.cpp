@@ -517,6 +517,9 @@ OptionsDialog::OptionsDialog(OptionValues& options, SettingsStore& settings, Wor
         holderLayout->setContentsMargins(0, 0, 0, 0);
         m_tabs->addTab(holder, Text(title));
     }
+    // Pages come into being as they are first shown; the sheet keeps one
+    // size, large enough for the tallest of them.
+    m_tabs->setMinimumSize(420, 520);
     layout->addWidget(m_tabs);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply,
