@@ -506,9 +506,9 @@ private Q_SLOTS:
         ui::MainWindow& window = fixture.Open();
         const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
                                     QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
-                                    QStringLiteral("hangmanAction")};
+                                    QStringLiteral("optionsAction"), QStringLiteral("hangmanAction")};
         const QStringList greyed{QStringLiteral("findAction"),      QStringLiteral("reworkAction"),
-                                 QStringLiteral("optionsAction"),   QStringLiteral("lookupWordAction"),
+                                 QStringLiteral("lookupWordAction"),
                                  QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
                                  QStringLiteral("kitAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
