@@ -219,8 +219,13 @@ bool LoadList(const SearchCommand& command, WordStore& store, CliView& view)
     AutoResetEvent loadStop;
     std::string why;
     if (command.listFromStandardInput) {
-        if (LoadUserList(store, std::cin, loadStop, &why) == UserListResult::Loaded)
-            return true;
+        // Standard input can be read once: the run must take the store as it is.
+        if (LoadUserList(store, std::cin, loadStop, &why) == UserListResult::Loaded) {
+            store.SetLoadedFrom({false, kStandardInput});
+            if (store.GetEntryCount() > 0)
+                return true;
+            why = "keine Wörter";
+        }
     } else if (LoadWordList(store, command.standardListPath, command.options.WordlistPath, loadStop, view, &why)) {
         return true;
     }
