@@ -234,7 +234,9 @@ TEST(SearchRun, StopDuringTheScanEndsWithTheWorkersStatusAndNoStaleSignal)
     ASSERT_EQ(controller.StartSearch(inputs), StartOutcome::Started);
     const auto deadline = std::chrono::steady_clock::now() + kGenerous;
     while (!clock.Held() && std::chrono::steady_clock::now() < deadline)
-        queue.Drain();
+        std::this_thread::yield();
+    // As the window's stop handler: what came before the stop shows first.
+    queue.Drain();
     controller.StopSearch();
     ASSERT_TRUE(controller.WaitForWorker(kGenerous));
     queue.Drain();
