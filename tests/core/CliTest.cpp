@@ -59,6 +59,14 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "
     return run;
 }
 
+// "search" on the standard list in file with args.
+CliRun SearchIn(const TempFile& list, const std::vector<std::string>& args)
+{
+    std::vector<std::string> all = {"search", "--standard", list.Path()};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCli(all);
+}
+
 bool StartsWith(const std::string& text, const std::string& start)
 {
     return text.rfind(start, 0) == 0;
@@ -113,9 +121,7 @@ TEST(Cli, OptionsReachTheEngine)
         {{"--candidates", "--", "--TIER"}, "REIT\n"},  // after -- everything is start text
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"search", "--standard", list.Path()};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const CliRun run = RunCli(args);
+        const CliRun run = SearchIn(list, c.args);
         EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(c.args) << run.err;
         EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
     }
@@ -353,9 +359,7 @@ TEST(Cli, NamesTheDepthThatWouldHelp)
         {{"--candidates", "--depth", "1", "tier haus"}, "HAUS\nTIER\n", ""},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"search", "--standard", list.Path()};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const CliRun run = RunCli(args);
+        const CliRun run = SearchIn(list, c.args);
         EXPECT_EQ(run.exitCode, 0) << ::testing::PrintToString(c.args) << run.err;
         EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
         EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
