@@ -706,6 +706,8 @@ void MainWindow::StartSearch()
         m_rememberedStart = entered;
         m_historyFlag = false;
     }
+    // What the last run still had on its way must not land in the new one.
+    m_queue.Drain();
     const StartOutcome outcome = m_controller.StartSearch(inputs);
     if (outcome == StartOutcome::NoWordListPath)
         return;
@@ -930,6 +932,11 @@ void MainWindow::ShowResultMenu(const QPoint& position)
 {
     (m_options.RankResults == 1 ? m_rankAction : m_listOrderAction)->setChecked(true);
     m_resultMenu->popup(m_panel->resultList->viewport()->mapToGlobal(position));
+}
+
+bool MainWindow::IsBusy() const
+{
+    return IsSearchActive() || m_drainTimer.isActive() || m_ranking->IsRanking();
 }
 
 void MainWindow::SetRankResults(bool on)
