@@ -89,8 +89,8 @@ void ResultListView::SetMarks(int first, int last, const std::vector<int>& marke
         i = end;
     }
     m_holdMarkingChanges = true;
-    selectionModel()->select(range(first, last - 1), QItemSelectionModel::Deselect);
-    selectionModel()->select(on, QItemSelectionModel::Select);
+    selectionModel()->select(range(first, last - 1), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    selectionModel()->select(on, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_holdMarkingChanges = false;
 }
 
