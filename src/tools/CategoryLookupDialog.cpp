@@ -24,21 +24,12 @@ namespace quirlbax::ui {
 
 namespace {
 
-constexpr std::size_t kBatchWords = 2000;
 constexpr std::uint8_t kAllFive = CategoryMaleName | CategoryFemaleName | CategoryAnglicism | CategoryAcronym |
                                   CategoryPlace;
 
 QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-IndicatorButton* AddSwitch(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* button = new IndicatorButton(text, parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
 }
 
 // The five switchable categories follow the base vocabulary in the table.
@@ -114,16 +105,10 @@ void CategoryLookupDialog::BuildControls()
     layout->addWidget(results, 1);
 
     status = AddStatusLine(this);
-    searchButton = new QPushButton(QStringLiteral("&F"), this);
-    searchButton->setObjectName(QStringLiteral("searchButton"));
+    searchButton = AddPushButton(this, "searchButton", QStringLiteral("&F"));
     searchButton->setDefault(true);
-    closeButton = new QPushButton(QStringLiteral("&Q"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status, 1);
-    bottom->addWidget(searchButton);
-    bottom->addWidget(closeButton);
-    layout->addLayout(bottom);
+    closeButton = AddPushButton(this, "closeButton", QStringLiteral("&Q"));
+    layout->addLayout(BottomRow(status, {searchButton, closeButton}));
 }
 
 void CategoryLookupDialog::ToggleCategory(std::size_t index)
@@ -160,21 +145,13 @@ void CategoryLookupDialog::StartListing()
     const WordStore* store = &m_context.store;
     const bool sorted = sortResults->State() == IndicatorState::On;
     m_worker->Start([this, store, chosen = m_chosen, sorted](ToolTask& task) {
-        std::vector<std::string> batch;
-        auto report = [&] {
-            task.Post([this, sorted, lines = std::move(batch)]() mutable {
-                m_found += static_cast<int>(lines.size());
-                m_model->AddLines(std::move(lines), sorted);
-            });
-            batch.clear();
-        };
-        FindCategoryWords(*store, chosen, [&] { return task.StopRequested(); }, [&](std::string_view word) {
-            batch.emplace_back(word);
-            if (batch.size() >= kBatchWords)
-                report();
+        WordBatches found(task, [this, sorted](std::vector<std::string>&& lines) {
+            m_found += static_cast<int>(lines.size());
+            m_model->AddLines(std::move(lines), sorted);
         });
-        if (!batch.empty())
-            report();
+        FindCategoryWords(*store, chosen, [&] { return task.StopRequested(); },
+                          [&](std::string_view word) { found.Add(word); });
+        found.Flush();
     });
 }
 

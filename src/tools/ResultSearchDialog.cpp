@@ -120,17 +120,11 @@ void ResultSearchDialog::BuildControls()
     progress->setValue(0);
     grid->addWidget(progress, 3, 0, 1, 3);
 
-    searchButton = new QPushButton(QStringLiteral("&F"), this);
-    searchButton->setObjectName(QStringLiteral("searchButton"));
+    searchButton = AddPushButton(this, "searchButton", QStringLiteral("&F"));
     searchButton->setDefault(true);
-    closeButton = new QPushButton(QStringLiteral("&Q"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton = AddPushButton(this, "closeButton", QStringLiteral("&Q"));
     status = AddStatusLine(this);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status, 1);
-    bottom->addWidget(searchButton);
-    bottom->addWidget(closeButton);
-    grid->addLayout(bottom, 4, 0, 1, 3);
+    grid->addLayout(BottomRow(status, {searchButton, closeButton}), 4, 0, 1, 3);
 }
 
 bool ResultSearchDialog::IsSearching() const

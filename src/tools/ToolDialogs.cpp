@@ -1,13 +1,17 @@
 #include "tools/ToolDialogs.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
 #include "export/ExportCommands.h"
 #include "tools/WildcardPattern.h"
+#include "ui/IndicatorButton.h"
 #include "ui/QtText.h"
+#include "ui/ToolWorker.h"
 
 namespace quirlbax::ui {
 
@@ -30,6 +34,45 @@ QLabel* AddStatusLine(QWidget* parent)
     status->setObjectName(QStringLiteral("status"));
     status->setMinimumWidth(200);
     return status;
+}
+
+QPushButton* AddPushButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+IndicatorButton* AddSwitch(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new IndicatorButton(text, parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QHBoxLayout* BottomRow(QLabel* status, std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(status, 1);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+void WordBatches::Add(std::string_view word)
+{
+    m_batch.emplace_back(word);
+    if (m_batch.size() >= kBatchWords)
+        Flush();
+}
+
+void WordBatches::Flush()
+{
+    if (m_batch.empty())
+        return;
+    m_task.Post([add = m_add, lines = std::move(m_batch)]() mutable { add(std::move(lines)); });
+    m_batch.clear();
 }
 
 void StyleToolWindow(QWidget* window)

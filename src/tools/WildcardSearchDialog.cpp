@@ -32,8 +32,6 @@ namespace quirlbax::ui {
 
 namespace {
 
-// Words found between two reports to the window.
-constexpr std::size_t kBatchWords = 2000;
 // The "von" field goes up to 10; the stored default may be larger.
 constexpr int kMaxMinimum = 10;
 constexpr int kMaxMaximum = 40;
@@ -41,22 +39,6 @@ constexpr int kMaxMaximum = 40;
 QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-IndicatorButton* AddSwitch(QWidget* parent, const char* name, const QString& text, bool on)
-{
-    auto* button = new IndicatorButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->SetOn(on);
-    return button;
 }
 
 }  // namespace
@@ -129,7 +111,7 @@ void WildcardSearchDialog::BuildControls()
     pattern->setValidator(new UpperCaseValidator(pattern));
     grid->addWidget(pattern, 0, 1, 1, 5);
 
-    limitLength = AddSwitch(this, "limitLength", QStringLiteral("Wortl\u00E4nge begrenzen:"), false);
+    limitLength = AddSwitch(this, QStringLiteral("limitLength"), QStringLiteral("Wortl\u00E4nge begrenzen:"));
     minLength = new QSpinBox(this);
     minLength->setObjectName(QStringLiteral("minLength"));
     minLength->setRange(1, kMaxMinimum);
@@ -146,10 +128,11 @@ void WildcardSearchDialog::BuildControls()
     grid->addWidget(new QLabel(QStringLiteral("bis"), this), 1, 3);
     grid->addWidget(maxLength, 1, 4);
     grid->setColumnStretch(5, 1);
-    sortResults = AddSwitch(this, "sortResults", QStringLiteral("Ergebnisse alphabetisch sortieren"),
-                            m_context.options.SortResults == 1);
-    categoryFilter = AddSwitch(this, "categoryFilter",
-                               QStringLiteral("Filtern gem\u00E4\u00DF aktueller Kategorien-Konfiguration"), true);
+    sortResults = AddSwitch(this, QStringLiteral("sortResults"), QStringLiteral("Ergebnisse alphabetisch sortieren"));
+    sortResults->SetOn(m_context.options.SortResults == 1);
+    categoryFilter = AddSwitch(this, QStringLiteral("categoryFilter"),
+                               QStringLiteral("Filtern gem\u00E4\u00DF aktueller Kategorien-Konfiguration"));
+    categoryFilter->SetOn(true);
     grid->addWidget(sortResults, 2, 0, 1, 6);
     grid->addWidget(categoryFilter, 3, 0, 1, 6);
     layout->addLayout(grid);
@@ -160,16 +143,12 @@ void WildcardSearchDialog::BuildControls()
     layout->addWidget(results, 1);
 
     status = AddStatusLine(this);
-    searchButton = AddButton(this, "searchButton", QStringLiteral("&F"));
+    searchButton = AddPushButton(this, "searchButton", QStringLiteral("&F"));
     searchButton->setDefault(true);
-    exportButton = AddButton(this, "exportButton", QStringLiteral("&E"));
-    copyButton = AddButton(this, "copyButton", QStringLiteral("&C"));
-    closeButton = AddButton(this, "closeButton", QStringLiteral("&Q"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status, 1);
-    for (QPushButton* button : {searchButton, exportButton, copyButton, closeButton})
-        bottom->addWidget(button);
-    layout->addLayout(bottom);
+    exportButton = AddPushButton(this, "exportButton", QStringLiteral("&E"));
+    copyButton = AddPushButton(this, "copyButton", QStringLiteral("&C"));
+    closeButton = AddPushButton(this, "closeButton", QStringLiteral("&Q"));
+    layout->addLayout(BottomRow(status, {searchButton, exportButton, copyButton, closeButton}));
 }
 
 void WildcardSearchDialog::BuildResultMenu()
@@ -251,22 +230,13 @@ void WildcardSearchDialog::StartSearch()
     LockInputs(true);
     const WordStore* store = &m_context.store;
     m_worker->Start([this, store, query, sorted](ToolTask& task) {
-        std::vector<std::string> batch;
-        auto report = [&] {
-            task.Post([this, sorted, lines = std::move(batch)]() mutable {
-                m_found += static_cast<int>(lines.size());
-                m_model->AddLines(std::move(lines), sorted);
-            });
-            batch.clear();
-        };
+        WordBatches found(task, [this, sorted](std::vector<std::string>&& lines) {
+            m_found += static_cast<int>(lines.size());
+            m_model->AddLines(std::move(lines), sorted);
+        });
         FindWildcardWords(*store, query, [&] { return task.StopRequested(); },
-                          [&](std::string_view word) {
-                              batch.emplace_back(word);
-                              if (batch.size() >= kBatchWords)
-                                  report();
-                          });
-        if (!batch.empty())
-            report();
+                          [&](std::string_view word) { found.Add(word); });
+        found.Flush();
     });
 }
 

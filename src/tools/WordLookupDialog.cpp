@@ -82,16 +82,10 @@ void WordLookupDialog::BuildControls()
     layout->addLayout(grid);
 
     status = AddStatusLine(this);
-    searchButton = new QPushButton(QStringLiteral("&F"), this);
-    searchButton->setObjectName(QStringLiteral("searchButton"));
+    searchButton = AddPushButton(this, "searchButton", QStringLiteral("&F"));
     searchButton->setDefault(true);
-    closeButton = new QPushButton(QStringLiteral("&Q"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(status, 1);
-    bottom->addWidget(searchButton);
-    bottom->addWidget(closeButton);
-    layout->addLayout(bottom);
+    closeButton = AddPushButton(this, "closeButton", QStringLiteral("&Q"));
+    layout->addLayout(BottomRow(status, {searchButton, closeButton}));
 }
 
 void WordLookupDialog::showEvent(QShowEvent* event)

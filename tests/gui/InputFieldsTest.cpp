@@ -504,11 +504,11 @@ private Q_SLOTS:
     {
         WindowFixture fixture;
         ui::MainWindow& window = fixture.Open();
-        const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
-                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction")};
-        const QStringList greyed{QStringLiteral("findAction"),      QStringLiteral("reworkAction"),
-                                 QStringLiteral("optionsAction"),   QStringLiteral("lookupWordAction"),
-                                 QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
+        const QStringList available{QStringLiteral("copyAction"),       QStringLiteral("exportAction"),
+                                    QStringLiteral("quitAction"),       QStringLiteral("fullSpeedAction"),
+                                    QStringLiteral("findAction"),       QStringLiteral("lookupWordAction"),
+                                    QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction")};
+        const QStringList greyed{QStringLiteral("reworkAction"),    QStringLiteral("optionsAction"),
                                  QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
                                  QStringLiteral("aboutAction")};

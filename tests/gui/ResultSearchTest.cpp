@@ -61,8 +61,8 @@ private:
     {
         window.findChild<QAction*>(QStringLiteral("findAction"))->trigger();
         ResultSearchDialog* dialog = window.ResultSearch();
-        if (dialog)
-            QTest::qWaitForWindowExposed(dialog);
+        if (dialog && !QTest::qWaitForWindowExposed(dialog))
+            qWarning("the result list search did not show");
         return dialog;
     }
     static void Type(ResultSearchDialog* dialog, const QString& text)
