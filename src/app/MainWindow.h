@@ -28,6 +28,7 @@ class MainPanel;
 class ResultListModel;
 class ResultSearchDialog;
 struct ToolContext;
+class ResultRanking;
 
 class MainWindow final : public QDialog, public SearchView {
     Q_OBJECT
@@ -118,9 +119,13 @@ private:
     void UpdateToolMenus();
     std::string StandardListPath() const;
 
+    // "Optionen", then what its choices change in this window.
+    void OpenOptions();
     void CopyResults();
     void ExportResults();
     void ShowResultMenu(const QPoint& position);
+    // "Natürlichste zuerst" (on) or "Ursprüngliche Reihenfolge" (off), remembered at once.
+    void SetRankResults(bool on);
     void FocusStartString();
     void OnDrainTick();
     void ReleaseWorker();
@@ -139,6 +144,7 @@ private:
     QTimer m_drainTimer;
 
     ResultListModel* m_results;
+    ResultRanking* m_ranking;
     MainPanel* m_panel;
     QMenu* m_resultMenu = nullptr;
     Tooltips m_tooltips;
@@ -150,6 +156,8 @@ private:
     QAction* m_lookupWordAction = nullptr;
     QAction* m_lookupCategoryAction = nullptr;
     QPointer<ResultSearchDialog> m_resultSearch;
+    QAction* m_rankAction = nullptr;
+    QAction* m_listOrderAction = nullptr;
 
     // Start-string state of a run: the text as the user last entered it, and
     // whether it was edited since the last start.

@@ -506,9 +506,10 @@ private Q_SLOTS:
         ui::MainWindow& window = fixture.Open();
         const QStringList available{QStringLiteral("copyAction"),       QStringLiteral("exportAction"),
                                     QStringLiteral("quitAction"),       QStringLiteral("fullSpeedAction"),
-                                    QStringLiteral("findAction"),       QStringLiteral("lookupWordAction"),
-                                    QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction")};
-        const QStringList greyed{QStringLiteral("reworkAction"),    QStringLiteral("optionsAction"),
+                                    QStringLiteral("optionsAction"),    QStringLiteral("findAction"),
+                                    QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
+                                    QStringLiteral("wildcardAction")};
+        const QStringList greyed{QStringLiteral("reworkAction"),
                                  QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
                                  QStringLiteral("aboutAction")};
