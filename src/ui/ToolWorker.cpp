@@ -70,14 +70,13 @@ void ToolWorker::Start(std::function<void(ToolTask&)> job)
         } catch (...) {
             failed = true;
         }
-        // Ended before Finished is posted, so that a window reading
-        // IsRunning() on Finished sees the job over.
         {
             std::lock_guard lock(shared->mutex);
             shared->ended = true;
             shared->endedChanged.notify_all();
         }
-        // Read on the window's thread, where the receiver is cut off.
+        // Ended first, so that the window no longer sees the job running when
+        // Finished arrives. Read on the window's thread, where the receiver is cut off.
         task.Post([shared, failed] { Q_EMIT shared->receiver->Finished(failed); });
     });
 }
