@@ -112,14 +112,18 @@ std::string CliView::Status() const
 
 std::string CliView::StatisticsText() const
 {
+    // Every figure of the window, in its order.
     const std::pair<const char*, DisplayField> rows[] = {
+        {"Länge", DisplayField::Length},
         {"Gesamtumfang Wortliste", DisplayField::WordCount},
+        {"Größte Wortlänge", DisplayField::LongestWord},
         {"Anzahl Kandidaten", DisplayField::CandidateCount},
         {"Größte Kandidatenlänge", DisplayField::LongestCandidate},
         {"Anzahl Anagramme", DisplayField::AnagramCount},
         {"Größte erreichte Suchtiefe", DisplayField::DeepestDepth},
         {"Untersuchte Wortkombinationen", DisplayField::Combinations},
         {"Trefferquote in %", DisplayField::HitRate},
+        {"Bearbeitet", DisplayField::Processed},
         {"Dauer", DisplayField::Duration},
     };
     std::string text;
