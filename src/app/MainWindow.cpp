@@ -37,6 +37,8 @@
 #include "tools/WordLookupDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
+#include "ui/AboutDialog.h"
+#include "ui/FileViewerDialog.h"
 #include "ui/SplashWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
@@ -266,8 +268,10 @@ void MainWindow::BuildMenus()
     unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&?"));
-    unavailable(help, "helpFilesAction", QStringLiteral("&Hilfedateien ansehen"));
-    unavailable(help, "aboutAction", QStringLiteral("&Info über Quirlbax"));
+    connect(addAction(help, "helpFilesAction", QStringLiteral("&Hilfedateien ansehen")), &QAction::triggered, this,
+            &MainWindow::OpenFileViewer);
+    connect(addAction(help, "aboutAction", QStringLiteral("&Info über Quirlbax")), &QAction::triggered, this,
+            &MainWindow::OpenAbout);
 
     // The result list menu, opened by a right click on the result lines.
     m_resultMenu = new QMenu(this);
@@ -937,6 +941,27 @@ void MainWindow::CloseToolWindow()
 {
     if (m_resultSearch)
         m_resultSearch->CloseForMainWindow();
+    if (m_fileViewer)
+        m_fileViewer->close();
+}
+
+void MainWindow::OpenFileViewer()
+{
+    CloseToolWindow();
+    m_fileViewer = new FileViewerDialog(QString::fromStdString(m_dataDirectory), this);
+    m_fileViewer->setAttribute(Qt::WA_DeleteOnClose);
+    m_fileViewer->move(geometry().center() - m_fileViewer->rect().center());
+    m_fileViewer->show();
+}
+
+// Shown also when the list cannot be loaded: the box then says so in its
+// version field, after the loading message.
+void MainWindow::OpenAbout()
+{
+    CloseToolWindow();
+    EnsureWordList();
+    AboutDialog(FromCp1252(m_store.GetWordListVersion()), this).exec();
+    FocusStartString();
 }
 
 bool MainWindow::EnsureWordList()

@@ -27,6 +27,7 @@ namespace quirlbax::ui {
 class MainPanel;
 class ResultListModel;
 class ResultSearchDialog;
+class FileViewerDialog;
 struct ToolContext;
 class ResultRanking;
 
@@ -115,6 +116,8 @@ private:
     // Tool windows: one at a time; the modal ones after the word list is there.
     void OpenResultSearch();
     void CloseToolWindow();
+    void OpenFileViewer();
+    void OpenAbout();
     bool EnsureWordList();
     void RunModalTool(const std::function<void(const ToolContext&)>& run);
     void UpdateToolMenus();
@@ -157,6 +160,7 @@ private:
     QAction* m_lookupWordAction = nullptr;
     QAction* m_lookupCategoryAction = nullptr;
     QPointer<ResultSearchDialog> m_resultSearch;
+    QPointer<FileViewerDialog> m_fileViewer;
     QAction* m_rankAction = nullptr;
     QAction* m_listOrderAction = nullptr;
 

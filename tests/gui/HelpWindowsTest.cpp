@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "GuiTestSupport.h"
 #include "ui/AboutDialog.h"
 #include "ui/FileViewerDialog.h"
 #include "ui/HyperlinkLabel.h"
@@ -122,6 +123,55 @@ private Q_SLOTS:
         auto* field = about.findChild<QLineEdit*>(QStringLiteral("wordListVersion"));
         QCOMPARE(field->text(), version);
         QVERIFY(field->isReadOnly());
+    }
+
+    // The main window loads the list first, so the box names the list in use.
+    void mainWindowsAboutBoxNamesTheListInUse_data()
+    {
+        QTest::addColumn<bool>("ownList");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("standard list") << false << QStringLiteral("Test 1.0");
+        QTest::newRow("own list") << true << QStringLiteral("benutzerdefiniert");
+    }
+
+    void mainWindowsAboutBoxNamesTheListInUse()
+    {
+        QFETCH(bool, ownList);
+        QFETCH(QString, version);
+        test::WindowFixture fixture;
+        fixture.WriteStandardList({{QStringLiteral("LAMPE")}, {QStringLiteral("PALME")}});
+        if (ownList)
+            fixture.UseOwnList({QStringLiteral("Lampe")});
+        ui::MainWindow& window = fixture.Open();
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            shown = about->findChild<QLineEdit*>(QStringLiteral("wordListVersion"))->text();
+            QTest::keyClick(about, Qt::Key_Return);
+        });
+        window.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
+        QCOMPARE(shown, version);
+    }
+
+    void mainWindowOpensTheViewerAsItsOneToolWindow()
+    {
+        test::WindowFixture fixture;
+        QFile readMe(fixture.Path(QStringLiteral("README.txt")));
+        QVERIFY(readMe.open(QIODevice::WriteOnly));
+        readMe.write("Hallo.\n");
+        readMe.close();
+        ui::MainWindow& window = fixture.Open();
+        window.findChild<QAction*>(QStringLiteral("helpFilesAction"))->trigger();
+        auto* viewer = window.findChild<FileViewerDialog*>();
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->isVisible());
+        QCOMPARE(ShownText(*viewer), QStringLiteral("Hallo.\n"));
+        // Opening it again replaces the first one rather than stacking a second.
+        QPointer<FileViewerDialog> first = viewer;
+        window.findChild<QAction*>(QStringLiteral("helpFilesAction"))->trigger();
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(window.findChildren<FileViewerDialog*>().size(), 1);
     }
 
     void linksChangeColourOnHoverAndAfterAClick()

@@ -508,11 +508,10 @@ private Q_SLOTS:
                                     QStringLiteral("quitAction"),       QStringLiteral("fullSpeedAction"),
                                     QStringLiteral("optionsAction"),    QStringLiteral("findAction"),
                                     QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
-                                    QStringLiteral("wildcardAction")};
-        const QStringList greyed{QStringLiteral("reworkAction"),
-                                 QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
-                                 QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
-                                 QStringLiteral("aboutAction")};
+                                    QStringLiteral("wildcardAction"),   QStringLiteral("helpFilesAction"),
+                                    QStringLiteral("aboutAction")};
+        const QStringList greyed{QStringLiteral("reworkAction"), QStringLiteral("kitAction"),
+                                 QStringLiteral("hangmanAction"), QStringLiteral("silbenjagdAction")};
         for (const QString& name : available) {
             auto* action = window.findChild<QAction*>(name);
             QVERIFY2(action && action->isEnabled(), qPrintable(name));
