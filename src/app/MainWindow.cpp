@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,12 +318,32 @@ void MainWindow::ConnectControls()
     connect(p.allCategories, &QToolButton::clicked, this, &MainWindow::ToggleAllCategories);
 
     connect(p.resultList, &QWidget::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
+    connect(p.resultList, &ResultListView::copyRequested, this, &MainWindow::CopyResults);
+    // The start string box hands its keys on to its text field, past any
+    // filter of that field, so the box is watched as well.
+    for (QWidget* field : std::initializer_list<QWidget*>{p.startString, p.startString->lineEdit(), p.presets, p.exceptions})
+        field->installEventFilter(this);
     // Focus follows the pointer: it goes back to the start string once the
     // pointer has left the list it was given to.
     connect(p.resultList, &ResultListView::pointerLeft, this, [this] {
         if (m_panel->resultList->hasFocus())
             FocusStartString();
     });
+}
+
+// Alt plus the letter of a disabled button reaches the text field that has
+// the focus; it must not type the letter there. Ctrl+Alt stays: on some
+// keyboards that is AltGr, which types characters such as @.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key->text().isEmpty() &&
+            key->text().front().isPrint())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MainWindow::SetUpTooltips()
@@ -471,6 +492,11 @@ void MainWindow::UpdateStartHistory()
     StartStringBox* box = m_panel->startString;
     const QSignalBlocker blocker(box);
     const QString shown = box->currentText();
+    // Changing the list clears the field's marking; the start string stays
+    // marked, so typing replaces it.
+    QLineEdit* edit = box->lineEdit();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = static_cast<int>(edit->selectedText().size());
     if (box->count() > 0 && box->itemText(0) == QStringLiteral(" "))
         box->removeItem(0);
     if (box->findText(m_rememberedStart, Qt::MatchFixedString) < 0) {
@@ -482,6 +508,8 @@ void MainWindow::UpdateStartHistory()
     }
     box->setCurrentIndex(-1);
     box->setEditText(shown);
+    if (selectionStart >= 0)
+        edit->setSelection(selectionStart, selectionLength);
 }
 
 // ---------------------------------------------------------------------------

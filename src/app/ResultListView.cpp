@@ -1,6 +1,7 @@
 #include "app/ResultListView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -25,6 +26,7 @@ ResultListView::ResultListView(ResultListModel* model, QWidget* parent) : QTable
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
 
     // Every row has the same height and the vertical header stays hidden:
     // with a million rows nothing may be measured row by row.
@@ -97,6 +99,16 @@ void ResultListView::RemoveUnmarked()
     m_model->AddAllQueuedLines();
     m_model->KeepRows(MarkedRows());
     m_lastSingleMark = -1;
+}
+
+void ResultListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Q_EMIT copyRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 // A click always counts as a change of marking, even when it leaves the
