@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QValidator>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -205,6 +206,8 @@ void MainWindow::ShowAtStart()
         showMaximized();
     else
         show();
+    if (m_restoredFrame.isValid() && !isMaximized())
+        setGeometry(m_restoredFrame.marginsRemoved(FrameMargins()));
     FocusStartString();
 }
 
@@ -831,15 +834,25 @@ bool MainWindow::CloseMainWindow()
     return true;
 }
 
+// The stored rectangle is the outer frame in screen coordinates. The frame's
+// width is known only once the window is shown, so the inner area is set
+// again then.
 void MainWindow::RestoreWindowRectangle()
 {
     const WindowPosition stored = RestoreWindowPosition(m_settings);
-    setGeometry(PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1))));
+    m_restoredFrame = PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1)));
+    setGeometry(m_restoredFrame);
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void MainWindow::SaveWindowRectangle()
 {
-    const QRect shown = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const QRect shown = isMaximized() || isMinimized() ? normalGeometry().marginsAdded(FrameMargins())
+                                                       : frameGeometry();
     WindowPosition position;
     position.left = shown.left();
     position.top = shown.top();

@@ -115,6 +115,7 @@ private:
     void ReleaseWorker();
     void RestoreWindowRectangle();
     void SaveWindowRectangle();
+    QMargins FrameMargins() const;
 
     OptionValues& m_options;
     SettingsStore& m_settings;
@@ -153,6 +154,8 @@ private:
     // Set while the window writes its own controls, so their change signals
     // are not taken for the user's.
     bool m_writingFields = false;
+    // The stored outer rectangle, applied again once the frame is known.
+    QRect m_restoredFrame;
 };
 
 }  // namespace quirlbax::ui

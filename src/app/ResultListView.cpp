@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -109,6 +111,27 @@ void ResultListView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// A line cut short with "…" shows whole in a tooltip. It is the result
+// itself, not a help text, so it shows whatever the tooltip option says;
+// over a line that fits, the list's help text stays.
+bool ResultListView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && index.column() == ResultListModel::LineColumn) {
+            const QString line = index.data(Qt::DisplayRole).toString();
+            const QRect cell = visualRect(index);
+            const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+            if (fontMetrics().horizontalAdvance(line) + margin > cell.width()) {
+                QToolTip::showText(help->globalPos(), line, viewport(), cell);
+                return true;
+            }
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 // A click always counts as a change of marking, even when it leaves the
