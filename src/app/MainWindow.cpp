@@ -39,6 +39,7 @@
 #include "tools/WordLookupDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
+#include "ui/SplashWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/UpperCaseValidator.h"
@@ -199,6 +200,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::ShowAtStart()
 {
+    SplashWindow::ShowOver(this);
     if (m_options.Maximize == 1)
         showMaximized();
     else
