@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -205,6 +207,8 @@ void MainWindow::ShowAtStart()
         showMaximized();
     else
         show();
+    if (m_restoredFrame.isValid() && !isMaximized())
+        setGeometry(m_restoredFrame.marginsRemoved(FrameMargins()));
     FocusStartString();
 }
 
@@ -345,12 +349,32 @@ void MainWindow::ConnectControls()
     connect(p.allCategories, &QToolButton::clicked, this, &MainWindow::ToggleAllCategories);
 
     connect(p.resultList, &QWidget::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
+    connect(p.resultList, &ResultListView::copyRequested, this, &MainWindow::CopyResults);
+    // The start string box hands its keys on to its text field, past any
+    // filter of that field, so the box is watched as well.
+    for (QWidget* field : std::initializer_list<QWidget*>{p.startString, p.startString->lineEdit(), p.presets, p.exceptions})
+        field->installEventFilter(this);
     // Focus follows the pointer: it goes back to the start string once the
     // pointer has left the list it was given to.
     connect(p.resultList, &ResultListView::pointerLeft, this, [this] {
         if (m_panel->resultList->hasFocus())
             FocusStartString();
     });
+}
+
+// Alt plus the letter of a disabled button reaches the text field that has
+// the focus; it must not type the letter there. Ctrl+Alt stays: on some
+// keyboards that is AltGr, which types characters such as @.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key->text().isEmpty() &&
+            key->text().front().isPrint())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MainWindow::SetUpTooltips()
@@ -499,6 +523,11 @@ void MainWindow::UpdateStartHistory()
     StartStringBox* box = m_panel->startString;
     const QSignalBlocker blocker(box);
     const QString shown = box->currentText();
+    // Changing the list clears the field's marking; the start string stays
+    // marked, so typing replaces it.
+    QLineEdit* edit = box->lineEdit();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = static_cast<int>(edit->selectedText().size());
     if (box->count() > 0 && box->itemText(0) == QStringLiteral(" "))
         box->removeItem(0);
     if (box->findText(m_rememberedStart, Qt::MatchFixedString) < 0) {
@@ -510,6 +539,8 @@ void MainWindow::UpdateStartHistory()
     }
     box->setCurrentIndex(-1);
     box->setEditText(shown);
+    if (selectionStart >= 0)
+        edit->setSelection(selectionStart, selectionLength);
 }
 
 // ---------------------------------------------------------------------------
@@ -821,15 +852,25 @@ bool MainWindow::CloseMainWindow()
     return true;
 }
 
+// The stored rectangle is the outer frame in screen coordinates. The frame's
+// width is known only once the window is shown, so the inner area is set
+// again then.
 void MainWindow::RestoreWindowRectangle()
 {
     const WindowPosition stored = RestoreWindowPosition(m_settings);
-    setGeometry(PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1))));
+    m_restoredFrame = PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1)));
+    setGeometry(m_restoredFrame);
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void MainWindow::SaveWindowRectangle()
 {
-    const QRect shown = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const QRect shown = isMaximized() || isMinimized() ? normalGeometry().marginsAdded(FrameMargins())
+                                                       : frameGeometry();
     WindowPosition position;
     position.left = shown.left();
     position.top = shown.top();

@@ -76,6 +76,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape: the reset button's action, unless a search runs.
     void reject() override;
 
@@ -135,6 +136,7 @@ private:
     void ReleaseWorker();
     void RestoreWindowRectangle();
     void SaveWindowRectangle();
+    QMargins FrameMargins() const;
 
     OptionValues& m_options;
     SettingsStore& m_settings;
@@ -179,6 +181,8 @@ private:
     // Set while the window writes its own controls, so their change signals
     // are not taken for the user's.
     bool m_writingFields = false;
+    // The stored outer rectangle, applied again once the frame is known.
+    QRect m_restoredFrame;
 };
 
 }  // namespace quirlbax::ui

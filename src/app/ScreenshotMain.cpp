@@ -1,13 +1,19 @@
 // quirlbax-screenshot: runs one real search in the main window and saves a
 // picture of the window, for the documentation.
 //
-//   quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates]
+//   quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates] [--export-dialog]
 //
 // It uses fresh default settings (a temporary settings file) and the word
 // list of the data folder, types the start string, presses "Start", waits
-// for the run to end, marks the first three lines and grabs the window.
+// for the run to end, marks the first three lines and grabs the window. With
+// --export-dialog it then opens "Ergebnisse exportieren..." and grabs the
+// file dialog instead, over a folder holding a few sample files.
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +21,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -29,18 +36,61 @@
 
 using namespace quirlbax;
 
+namespace {
+
+// Opens the export's file dialog over a folder of sample files (the home
+// folder of the run, so nothing of the machine shows) and saves its picture.
+int SaveExportDialog(ui::MainWindow& window, const QString& output)
+{
+    QTemporaryDir home;
+    QDir folder(home.path());
+    folder.mkdir(QStringLiteral("Wortlisten"));
+    for (const char* name : {"Anagramme Weihnachten.txt", "Tierhaus.txt"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("TIER HAUS\r\n");
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+
+    bool saved = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        if (QTest::qWaitForWindowExposed(dialog)) {
+            QTest::qWait(300);
+            saved = dialog->grab().save(output);
+        }
+        dialog->reject();
+    });
+    poll.start(20);
+    window.findChild<QAction*>(QStringLiteral("exportAction"))->trigger();
+    if (!saved) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    std::printf("%s: the export dialog\n", qPrintable(output));
+    window.hide();
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     ui::InstallGermanQtTranslations();
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.contains(QStringLiteral("--help"))) {
-        std::fputs("usage: quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates]\n", stderr);
+        std::fputs("usage: quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates] [--export-dialog]\n", stderr);
         return 2;
     }
     const QString output = arguments.takeFirst();
     int depth = 0;
     bool candidates = false;
+    bool exportDialog = false;
     QStringList words;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
@@ -48,6 +98,8 @@ int main(int argc, char** argv)
             depth = arguments.takeFirst().toInt();
         else if (argument == QStringLiteral("--candidates"))
             candidates = true;
+        else if (argument == QStringLiteral("--export-dialog"))
+            exportDialog = true;
         else
             words.append(argument);
     }
@@ -83,6 +135,8 @@ int main(int argc, char** argv)
     }
     panel.startString->setFocus();
     QTest::qWait(50);
+    if (exportDialog)
+        return SaveExportDialog(window, output);
     if (!window.grab().save(output)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
         return 1;
