@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
+#include "kit/ConstructionKitDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -63,17 +63,6 @@ QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// Forces upper case as the user types (one character for one, ß stays).
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = ForceUpperCase(input);
-        return Acceptable;
-    }
-};
 
 std::string NormalizedCopy(const QString& text, std::string_view allowed)
 {
@@ -232,7 +221,8 @@ void MainWindow::BuildMenus()
 
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Bearbeiten"));
     unavailable(edit, "findAction", QStringLiteral("Ergebnisliste &durchsuchen..."));
-    unavailable(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+    QAction* rework = addAction(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+    connect(rework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
 
     QMenu* options = menuBar->addMenu(QStringLiteral("O&ptionen"));
     m_fullSpeedAction = addAction(options, "fullSpeedAction", QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));
@@ -248,7 +238,8 @@ void MainWindow::BuildMenus()
     unavailable(extras, "lookupWordAction", QStringLiteral("&Begriff nachschlagen..."));
     unavailable(extras, "lookupCategoryAction", QStringLiteral("&Kategorie nachschlagen..."));
     unavailable(extras, "wildcardAction", QStringLiteral("&Wildcard-Suche..."));
-    unavailable(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    QAction* kit = addAction(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    connect(kit, &QAction::triggered, this, &MainWindow::OpenKitFromMenu);
     QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
     unavailable(games, "hangmanAction", QStringLiteral("&Hangman"));
     unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
@@ -277,7 +268,10 @@ void MainWindow::BuildMenus()
                 FocusStartString();
             });
     m_resultMenu->addSeparator();
-    unavailable(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    QAction* menuRework =
+        addAction(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    connect(menuRework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
+    m_wordListTools = {rework, kit, menuRework};
     m_resultMenu->addSeparator();
     unavailable(m_resultMenu, "menuFindAction", QStringLiteral("Ergebnisliste durchsuchen..."));
     m_resultMenu->addSeparator();
@@ -816,7 +810,7 @@ void MainWindow::CopyResults()
         const int copied = CopyMarkedLines(lines, kNoLineLimit);
         if (copied < 0) {
             ui::ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
-            m_panel->status->setText(Text(texts::kErrorStatus));
+            m_panel->status->setText(Text(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(copied, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("kopiert")));
@@ -834,14 +828,64 @@ void MainWindow::ExportResults()
         const QString proposedName = FromCp1252(TitleCase(ToCp1252(m_lastRunStart)));
         const int written = ExportMarkedLines(this, lines, kNoLineLimit, proposedName, m_options.ExportNumbers == 1);
         if (written < 0) {
-            ui::ShowMessage(this, Text(texts::kFileWriteFailed), MessageKind::Error);
-            m_panel->status->setText(Text(texts::kErrorStatus));
+            ui::ShowMessage(this, Text(kFileWriteFailed), MessageKind::Error);
+            m_panel->status->setText(Text(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(written, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("exportiert")));
         }
     }
     FocusStartString();
+}
+
+void MainWindow::OpenKitFromMenu()
+{
+    // After a run the field shows the start string normalised; the kit gets
+    // it as the user typed it.
+    const QString shown = m_panel->startString->currentText();
+    const bool showsRunStart =
+        !m_rememberedStart.isEmpty() && shown == FromCp1252(NormalizedCopy(m_rememberedStart, kAllowNothing));
+    OpenConstructionKit(showsRunStart ? m_rememberedStart : shown, QString());
+}
+
+void MainWindow::OpenKitForMarkedLine()
+{
+    const std::vector<std::string> marked = m_panel->resultList->MarkedLines();
+    if (marked.size() != 1) {
+        ui::ShowMessage(this, Text(marked.empty() ? texts::kNothingToRework : texts::kSeveralToRework),
+                        MessageKind::Information);
+        return;
+    }
+    OpenConstructionKit(FromCp1252(marked.front()), m_lastRunStart);
+}
+
+void MainWindow::OpenConstructionKit(const QString& startText, const QString& exportName)
+{
+    if (IsSearchActive() || !MakeWordListAvailable())
+        return;
+    ConstructionKitDialog kit(m_store, m_options, startText, exportName, this);
+    m_tooltips.SetShown(false);
+    kit.exec();
+    m_tooltips.SetShown(m_options.ShowTips == 1);
+    FocusStartString();
+}
+
+bool MainWindow::MakeWordListAvailable()
+{
+    if (m_options.UsesOwnList() && m_options.WordlistPath.empty()) {
+        ui::ShowMessage(this, Text(kNoWordListGiven), MessageKind::Error);
+        return false;
+    }
+    SetStatus(status::kLoading);
+    AutoResetEvent neverStopped;
+    const bool loaded = LoadWordList(m_store, (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string(),
+                                     m_options.WordlistPath, neverStopped, *this);
+    if (loaded) {
+        SetNumber(DisplayField::WordCount, static_cast<std::uint64_t>(m_store.GetWordCount()));
+        SetNumber(DisplayField::LongestWord, static_cast<std::uint64_t>(m_store.GetLongestWordLength()));
+    }
+    SetStatus(status::kReady);
+    return loaded;
 }
 
 void MainWindow::ShowResultMenu(const QPoint& position)
@@ -898,6 +942,8 @@ void MainWindow::EnableCommand(Command command, bool enabled)
     case Command::Options:
         p.options->setEnabled(enabled && kOptionsDialogAvailable);
         m_optionsAction->setEnabled(enabled && kOptionsDialogAvailable);
+        for (QAction* tool : m_wordListTools)
+            tool->setEnabled(enabled);
         break;
     }
 }

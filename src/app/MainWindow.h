@@ -103,6 +103,14 @@ private:
 
     void CopyResults();
     void ExportResults();
+    // The construction kit, from the menu with the start text, or with the
+    // one marked result line.
+    void OpenKitFromMenu();
+    void OpenKitForMarkedLine();
+    void OpenConstructionKit(const QString& startText, const QString& exportName);
+    // Loads the word list for a modal tool. False when none is given or it
+    // cannot be read (the user has been told).
+    bool MakeWordListAvailable();
     void ShowResultMenu(const QPoint& position);
     void FocusStartString();
     void OnDrainTick();
@@ -130,6 +138,8 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_fullSpeedAction = nullptr;
     QAction* m_optionsAction = nullptr;
+    // Tools that may load the word list wait for the end of a run.
+    std::vector<QAction*> m_wordListTools;
 
     // Start-string state of a run: the text as the user last entered it, and
     // whether it was edited since the last start.

@@ -112,6 +112,7 @@ KitOutcome ConstructionKit::TakeOver()
     }
     if (m_savedStart.empty()) {
         m_savedStart = start;
+        outcome.lettersChanged = true;
         outcome.refresh = m_candidate.empty() && autoRefresh;
         m_startTools = true;
         m_refreshEnabled = true;
@@ -150,6 +151,7 @@ KitOutcome ConstructionKit::TakeOver()
         m_exportEnabled = true;
         ClearCandidates();
     }
+    outcome.lettersChanged = true;
     outcome.refresh = autoRefresh;
     return outcome;
 }
@@ -256,6 +258,7 @@ KitOutcome ConstructionKit::ReturnLetters(const TextSelection& selection)
     m_startTools = true;
     m_exportEnabled = false;
     m_permutations.clear();
+    outcome.lettersChanged = true;
     outcome.refresh = autoRefresh;
     outcome.focus = KitField::Candidate;
     return outcome;

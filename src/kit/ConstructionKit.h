@@ -48,7 +48,8 @@ struct KitOutcome {
     std::string status;                   // empty: the status line stays
     KitField focus = KitField::None;      // the field to focus
     bool markCandidate = false;           // mark the candidate text whole
-    bool refresh = false;                 // the letters changed and the list refreshes itself
+    bool lettersChanged = false;          // a list found for the old letters is stale
+    bool refresh = false;                 // the list refreshes itself now
 };
 
 class ConstructionKit {

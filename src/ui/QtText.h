@@ -3,6 +3,7 @@
 // Windows-1252, status and message texts and settings are UTF-8.
 
 #include <QString>
+#include <QValidator>
 
 #include <string>
 #include <string_view>
@@ -25,5 +26,16 @@ inline std::string ToUtf8(const QString& text)
 // Upper case as the input fields force it: one character for one, so the
 // caret stays put and ß keeps its form (it is spelled out later anyway).
 QString ForceUpperCase(const QString& text);
+
+// Forces upper case as the user types, for the word input fields.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = ForceUpperCase(input);
+        return Acceptable;
+    }
+};
 
 }  // namespace quirlbax::ui
