@@ -115,9 +115,9 @@ public:
     // The file name "&E" proposes: the export name, else the saved start string.
     std::string ProposedExportName() const;
 
+private:
     static void MoveBlock(std::string& text, BlockMove move, TextSelection& selection);
 
-private:
     std::string m_start;
     std::string m_savedStart;
     std::string m_exportName;

@@ -258,25 +258,44 @@ void ConstructionKitDialog::ConnectControls()
     connect(takeOver, &QPushButton::clicked, this, &ConstructionKitDialog::OnTakeOver);
     connect(refresh, &QPushButton::clicked, this, [this] { RefreshCandidates(false); });
     connect(shuffle, &QPushButton::clicked, this, &ConstructionKitDialog::OnShuffle);
-    const std::pair<QToolButton*, BlockMove> startMoves[] = {{startFarLeft, BlockMove::FarLeft},
-                                                             {startLeft, BlockMove::Left},
-                                                             {startRight, BlockMove::Right},
-                                                             {startFarRight, BlockMove::FarRight}};
-    for (const auto& [b, move] : startMoves)
-        connect(b, &QToolButton::clicked, this, [this, move = move] { OnMoveStart(move); });
-    const std::pair<QToolButton*, BlockMove> anagramMoves[] = {{anagramFarLeft, BlockMove::FarLeft},
-                                                               {anagramLeft, BlockMove::Left},
-                                                               {anagramRight, BlockMove::Right},
-                                                               {anagramFarRight, BlockMove::FarRight}};
-    for (const auto& [b, move] : anagramMoves)
-        connect(b, &QToolButton::clicked, this, [this, move = move] { OnMoveAnagram(move); });
-    connect(reverse, &QPushButton::clicked, this, &ConstructionKitDialog::OnReverse);
+    struct Move {
+        QToolButton* button;
+        BlockMove move;
+        bool onStart;
+    };
+    const Move moves[] = {
+        {startFarLeft, BlockMove::FarLeft, true},     {startLeft, BlockMove::Left, true},
+        {startRight, BlockMove::Right, true},         {startFarRight, BlockMove::FarRight, true},
+        {anagramFarLeft, BlockMove::FarLeft, false},  {anagramLeft, BlockMove::Left, false},
+        {anagramRight, BlockMove::Right, false},      {anagramFarRight, BlockMove::FarRight, false},
+    };
+    for (const Move& m : moves) {
+        connect(m.button, &QToolButton::clicked, this, [this, m] {
+            RunOnMarking(m.onStart ? startString : anagram, [this, m](TextSelection& marked) {
+                if (m.onStart)
+                    m_kit.MoveStartBlock(m.move, marked);
+                else
+                    m_kit.MoveAnagramBlock(m.move, marked);
+            });
+        });
+    }
+    connect(reverse, &QPushButton::clicked, this, [this] {
+        RunOnMarking(startString, [this](TextSelection& marked) { m_kit.ReverseStartBlock(marked); });
+    });
     connect(copyBlock, &QPushButton::clicked, this, &ConstructionKitDialog::OnCopyBlock);
     connect(giveBack, &QPushButton::clicked, this, &ConstructionKitDialog::OnGiveBack);
-    connect(insertBlank, &QPushButton::clicked, this, &ConstructionKitDialog::OnInsertBlank);
-    connect(removeBlank, &QPushButton::clicked, this, &ConstructionKitDialog::OnRemoveBlank);
-    connect(trim, &QPushButton::clicked, this, &ConstructionKitDialog::OnTrim);
-    connect(removeBlanks, &QPushButton::clicked, this, &ConstructionKitDialog::OnRemoveBlanks);
+    connect(insertBlank, &QPushButton::clicked, this, [this] {
+        const auto caret = static_cast<std::size_t>(anagram->cursorPosition());
+        RunOnMarking(anagram, [this, caret](TextSelection& marked) { m_kit.InsertBlank(caret, marked); });
+    });
+    connect(removeBlank, &QPushButton::clicked, this, [this] {
+        const auto caret = static_cast<std::size_t>(anagram->cursorPosition());
+        RunOnMarking(anagram, [this, caret](TextSelection& marked) { m_kit.RemoveBlank(caret, marked); });
+    });
+    connect(trim, &QPushButton::clicked, this,
+            [this] { RunOnMarking(anagram, [this](TextSelection& marked) { m_kit.TrimAnagram(marked); }); });
+    connect(removeBlanks, &QPushButton::clicked, this,
+            [this] { RunOnMarking(anagram, [this](TextSelection& marked) { m_kit.RemoveAllBlanks(marked); }); });
     connect(reset, &QPushButton::clicked, this, &ConstructionKitDialog::OnReset);
     connect(exportAnagram, &QPushButton::clicked, this, &ConstructionKitDialog::OnExport);
     connect(quit, &QPushButton::clicked, this, &ConstructionKitDialog::reject);
@@ -421,36 +440,6 @@ void ConstructionKitDialog::OnShuffle()
     Focus(focus);
 }
 
-void ConstructionKitDialog::OnMoveStart(BlockMove move)
-{
-    ReadFields();
-    TextSelection selection = startString->Marked();
-    m_kit.MoveStartBlock(move, selection);
-    ShowFields();
-    startString->Mark(selection);
-    startString->setFocus();
-}
-
-void ConstructionKitDialog::OnMoveAnagram(BlockMove move)
-{
-    ReadFields();
-    TextSelection selection = anagram->Marked();
-    m_kit.MoveAnagramBlock(move, selection);
-    ShowFields();
-    anagram->Mark(selection);
-    anagram->setFocus();
-}
-
-void ConstructionKitDialog::OnReverse()
-{
-    ReadFields();
-    const TextSelection selection = startString->Marked();
-    m_kit.ReverseStartBlock(selection);
-    ShowFields();
-    startString->Mark(selection);
-    startString->setFocus();
-}
-
 void ConstructionKitDialog::OnCopyBlock()
 {
     ReadFields();
@@ -466,44 +455,16 @@ void ConstructionKitDialog::OnGiveBack()
     Apply(m_kit.ReturnLetters(anagram->Marked()));
 }
 
-void ConstructionKitDialog::OnInsertBlank()
+// Runs a tool on the marked part of a field and marks what it leaves marked;
+// the field keeps the focus.
+void ConstructionKitDialog::RunOnMarking(KitTextField* field, const std::function<void(TextSelection&)>& tool)
 {
     ReadFields();
-    TextSelection selection = anagram->Marked();
-    m_kit.InsertBlank(static_cast<std::size_t>(anagram->cursorPosition()), selection);
+    TextSelection selection = field->Marked();
+    tool(selection);
     ShowFields();
-    anagram->Mark(selection);
-    anagram->setFocus();
-}
-
-void ConstructionKitDialog::OnRemoveBlank()
-{
-    ReadFields();
-    TextSelection selection = anagram->Marked();
-    m_kit.RemoveBlank(static_cast<std::size_t>(anagram->cursorPosition()), selection);
-    ShowFields();
-    anagram->Mark(selection);
-    anagram->setFocus();
-}
-
-void ConstructionKitDialog::OnTrim()
-{
-    ReadFields();
-    TextSelection selection;
-    m_kit.TrimAnagram(selection);
-    ShowFields();
-    anagram->Mark(selection);
-    anagram->setFocus();
-}
-
-void ConstructionKitDialog::OnRemoveBlanks()
-{
-    ReadFields();
-    TextSelection selection;
-    m_kit.RemoveAllBlanks(selection);
-    ShowFields();
-    anagram->Mark(selection);
-    anagram->setFocus();
+    field->Mark(selection);
+    field->setFocus();
 }
 
 void ConstructionKitDialog::OnReset()

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include <functional>
+
 #include "kit/ConstructionKit.h"
 #include "ui/Tooltips.h"
 
@@ -110,15 +112,9 @@ private:
 
     void OnTakeOver();
     void OnShuffle();
-    void OnMoveStart(BlockMove move);
-    void OnMoveAnagram(BlockMove move);
-    void OnReverse();
+    void RunOnMarking(KitTextField* field, const std::function<void(TextSelection&)>& tool);
     void OnCopyBlock();
     void OnGiveBack();
-    void OnInsertBlank();
-    void OnRemoveBlank();
-    void OnTrim();
-    void OnRemoveBlanks();
     void OnReset();
     void OnExport();
 

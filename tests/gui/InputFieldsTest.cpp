@@ -505,11 +505,12 @@ private Q_SLOTS:
         WindowFixture fixture;
         ui::MainWindow& window = fixture.Open();
         const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
-                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction")};
-        const QStringList greyed{QStringLiteral("findAction"),      QStringLiteral("reworkAction"),
+                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
+                                    QStringLiteral("reworkAction"), QStringLiteral("kitAction")};
+        const QStringList greyed{QStringLiteral("findAction"),
                                  QStringLiteral("optionsAction"),   QStringLiteral("lookupWordAction"),
                                  QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
-                                 QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
+                                 QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
                                  QStringLiteral("aboutAction")};
         for (const QString& name : available) {

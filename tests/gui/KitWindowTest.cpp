@@ -91,6 +91,22 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!m_kit->IsRefreshing(), 20000);
     }
 
+    // Starts a refresh with "&N" and holds it at its next word. The list is
+    // long, so the refresh is nearly always still running when it is held;
+    // when it was quicker, it is tried again.
+    bool HoldRunningRefresh(ToolWorker* worker)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Kit().refresh->click();
+            worker->Pause();
+            if (worker->IsRunning())
+                return true;
+            worker->Resume();
+            WaitForRefresh();
+        }
+        return false;
+    }
+
     void Add(const QString& word)
     {
         Kit().candidate->setEditText(word);
@@ -300,16 +316,16 @@ private Q_SLOTS:
     void closingDuringARefreshAsksFirst()
     {
         std::vector<test::ListWord> words = {{QStringLiteral("HAUS")}};
-        for (int n = 0; n < 60000; ++n)
+        for (int n = 0; n < 150000; ++n)
             words.push_back({Filler(n)});
         LoadList(words);
         OpenKit(QStringLiteral("HAUSTIER"));
         Kit().takeOver->click();
+        WaitForRefresh();
         auto* worker = Kit().findChild<ToolWorker*>();
         QVERIFY(worker);
         // Held, so that the refresh is still running when the question comes.
-        worker->Pause();
-        QVERIFY(worker->IsRunning());
+        QVERIFY(HoldRunningRefresh(worker));
         MessageRecorder messages;
         messages.QueueAnswer(kAnswerNo);
         QTest::keyClick(&Kit(), Qt::Key_Escape);
@@ -319,9 +335,7 @@ private Q_SLOTS:
 
         // Again, on a refresh asked for with "&N".
         WaitForRefresh();
-        Kit().refresh->click();
-        worker->Pause();
-        QVERIFY(worker->IsRunning());
+        QVERIFY(HoldRunningRefresh(worker));
         messages.QueueAnswer(kAnswerYes);
         QTest::mouseClick(Kit().quit, Qt::LeftButton);
         QCOMPARE(messages.Texts().size(), 2);
