@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,10 +23,13 @@
 #include "app/MainWindowTexts.h"
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
+#include "app/ResultRanking.h"
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
 #include "kit/ConstructionKitDialog.h"
+#include "ranking/WordRanks.h"
+#include "settings/OptionsDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -37,10 +41,6 @@ namespace quirlbax::ui {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The dialogs behind these entries are not part of the program yet; their
-// menu entries and buttons stay greyed until they are.
-constexpr bool kOptionsDialogAvailable = false;
 
 constexpr int kMinimumWidth = 782;
 constexpr int kMinimumHeight = 534;
@@ -113,7 +113,9 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
       m_queue(*this),
       m_controller(m_store, options, m_queue, m_clock,
                    (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string()),
-      m_results(new ResultListModel(this))
+      m_results(new ResultListModel(this)),
+      m_ranking(new ResultRanking(m_results, (std::filesystem::path(m_dataDirectory) / WordRanks::kFileName).string(),
+                                  this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(Text(texts::kTitle));
@@ -158,7 +160,6 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
     m_panel->duration->setText(QStringLiteral("00:00:00"));
     m_panel->progress->setValue(0);
     m_panel->stop->setEnabled(false);
-    m_panel->options->setEnabled(kOptionsDialogAvailable);
     ShowLimitIndicators();
     SetUpTooltips();
     SetStatus(status::kReady);
@@ -228,7 +229,7 @@ void MainWindow::BuildMenus()
     m_fullSpeedAction = addAction(options, "fullSpeedAction", QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));
     m_fullSpeedAction->setCheckable(true);
     m_optionsAction = addAction(options, "optionsAction", QStringLiteral("Weitere &Optionen..."));
-    m_optionsAction->setEnabled(kOptionsDialogAvailable);
+    connect(m_optionsAction, &QAction::triggered, this, &MainWindow::OpenOptions);
     connect(m_fullSpeedAction, &QAction::toggled, this, [this](bool on) {
         m_inputs.FullSpeed = on ? 1 : 0;
         m_controller.SetFullSpeed(on);
@@ -268,6 +269,16 @@ void MainWindow::BuildMenus()
                 FocusStartString();
             });
     m_resultMenu->addSeparator();
+    auto* order = new QActionGroup(this);
+    m_rankAction = addAction(m_resultMenu, "rankAction", QStringLiteral("Natürlichste zuerst"));
+    m_listOrderAction = addAction(m_resultMenu, "listOrderAction", QStringLiteral("Ursprüngliche Reihenfolge"));
+    for (QAction* action : {m_rankAction, m_listOrderAction}) {
+        action->setCheckable(true);
+        order->addAction(action);
+    }
+    connect(m_rankAction, &QAction::triggered, this, [this] { SetRankResults(true); });
+    connect(m_listOrderAction, &QAction::triggered, this, [this] { SetRankResults(false); });
+    m_resultMenu->addSeparator();
     QAction* menuRework =
         addAction(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
     connect(menuRework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
@@ -290,6 +301,7 @@ void MainWindow::ConnectControls()
     connect(p.quit, &QPushButton::clicked, this, &QWidget::close);
     connect(p.copy, &QPushButton::clicked, this, &MainWindow::CopyResults);
     connect(p.exportResults, &QPushButton::clicked, this, &MainWindow::ExportResults);
+    connect(p.options, &QPushButton::clicked, this, &MainWindow::OpenOptions);
     p.find->setEnabled(false);
 
     connect(p.startString->lineEdit(), &QLineEdit::textEdited, this, &MainWindow::OnStartStringEdited);
@@ -727,6 +739,8 @@ void MainWindow::OnDrainTick()
     }
     if (!active && waiting == 0) {
         m_drainTimer.stop();
+        if (m_options.RankResults == 1)
+            m_ranking->RankLines();
         return;
     }
     // With lines waiting, the next slice follows as soon as the event loop
@@ -796,6 +810,39 @@ void MainWindow::SaveWindowRectangle()
     position.right = shown.left() + shown.width();
     position.bottom = shown.top() + shown.height();
     SaveWindowPosition(m_settings, position);
+}
+
+// ---------------------------------------------------------------------------
+// Options
+
+void MainWindow::OpenOptions()
+{
+    if (IsSearchActive())
+        return;
+    const std::int32_t dynamicBefore = m_options.DynamicLimits;
+    OptionsDialog dialog(m_options, m_settings, m_store, this);
+    const int result = dialog.exec();
+    if (result == kResetAllResult) {
+        LoadMainWindowSettings(m_settings, m_inputs, m_options);
+        WriteFields();
+        Reset();
+        ShowSwitches();
+    }
+    ShowWordList();
+    ShowCategories();
+    ShowLimitIndicators();
+    m_tooltips.SetShown(m_options.ShowTips == 1);
+    if (m_options.DynamicLimits != dynamicBefore) {
+        if (m_options.DynamicLimits == 1) {
+            ApplyDynamicLimits(m_panel->maxDepth->value());
+        } else {
+            m_writingFields = true;
+            m_panel->maxWordLen->setValue(m_options.MaxWordLength);
+            m_panel->minWordLen->setValue(m_options.MinWordLength);
+            m_writingFields = false;
+        }
+    }
+    FocusStartString();
 }
 
 // ---------------------------------------------------------------------------
@@ -890,7 +937,18 @@ bool MainWindow::MakeWordListAvailable()
 
 void MainWindow::ShowResultMenu(const QPoint& position)
 {
+    (m_options.RankResults == 1 ? m_rankAction : m_listOrderAction)->setChecked(true);
     m_resultMenu->popup(m_panel->resultList->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::SetRankResults(bool on)
+{
+    m_options.RankResults = on ? 1 : 0;
+    m_settings.WriteNumber("General", "RankResults", m_options.RankResults);
+    if (on)
+        m_ranking->RankLines();
+    else
+        m_ranking->RestoreListOrder(m_options.SortResults == 1);
 }
 
 void MainWindow::FocusStartString()
@@ -940,8 +998,8 @@ void MainWindow::EnableCommand(Command command, bool enabled)
     case Command::Reset: p.reset->setEnabled(enabled); break;
     case Command::Stop: p.stop->setEnabled(enabled); break;
     case Command::Options:
-        p.options->setEnabled(enabled && kOptionsDialogAvailable);
-        m_optionsAction->setEnabled(enabled && kOptionsDialogAvailable);
+        p.options->setEnabled(enabled);
+        m_optionsAction->setEnabled(enabled);
         for (QAction* tool : m_wordListTools)
             tool->setEnabled(enabled);
         break;

@@ -24,6 +24,7 @@ namespace quirlbax::ui {
 
 class MainPanel;
 class ResultListModel;
+class ResultRanking;
 
 class MainWindow final : public QDialog, public SearchView {
     Q_OBJECT
@@ -101,6 +102,8 @@ private:
     void ShowWordList();
     void ShowLimitIndicators();
 
+    // "Optionen", then what its choices change in this window.
+    void OpenOptions();
     void CopyResults();
     void ExportResults();
     // The construction kit, from the menu with the start text, or with the
@@ -112,6 +115,8 @@ private:
     // cannot be read (the user has been told).
     bool MakeWordListAvailable();
     void ShowResultMenu(const QPoint& position);
+    // "Natürlichste zuerst" (on) or "Ursprüngliche Reihenfolge" (off), remembered at once.
+    void SetRankResults(bool on);
     void FocusStartString();
     void OnDrainTick();
     void ReleaseWorker();
@@ -130,6 +135,7 @@ private:
     QTimer m_drainTimer;
 
     ResultListModel* m_results;
+    ResultRanking* m_ranking;
     MainPanel* m_panel;
     QMenu* m_resultMenu = nullptr;
     Tooltips m_tooltips;
@@ -140,6 +146,8 @@ private:
     QAction* m_optionsAction = nullptr;
     // Tools that may load the word list wait for the end of a run.
     std::vector<QAction*> m_wordListTools;
+    QAction* m_rankAction = nullptr;
+    QAction* m_listOrderAction = nullptr;
 
     // Start-string state of a run: the text as the user last entered it, and
     // whether it was edited since the last start.

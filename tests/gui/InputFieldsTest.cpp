@@ -506,9 +506,10 @@ private Q_SLOTS:
         ui::MainWindow& window = fixture.Open();
         const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
                                     QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
-                                    QStringLiteral("reworkAction"), QStringLiteral("kitAction")};
+                                    QStringLiteral("optionsAction"), QStringLiteral("reworkAction"),
+                                    QStringLiteral("kitAction")};
         const QStringList greyed{QStringLiteral("findAction"),
-                                 QStringLiteral("optionsAction"),   QStringLiteral("lookupWordAction"),
+                                 QStringLiteral("lookupWordAction"),
                                  QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
                                  QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
