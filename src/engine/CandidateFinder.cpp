@@ -78,8 +78,10 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
                 return;
             if (!settings.allowNoVowels && HasNoVowel(word))
                 return;
-            if (!pool.Contains(word))
+            if (!pool.Contains(word)) {
+                context.ClockChance();  // a long scan of misfits still shows its time
                 return;
+            }
             std::string candidate(word);
             if (std::none_of(exceptions.begin(), exceptions.end(),
                              [&](const ExceptionEntry& e) { return e.Matches(candidate); }))
@@ -99,9 +101,12 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
     return true;
 }
 
-void BuildLengthIndex(CandidateList& candidates, int longestWordLength)
+void BuildLengthIndex(CandidateList& candidates, std::size_t longestWordLength)
 {
-    std::size_t limit = static_cast<std::size_t>(std::max(longestWordLength, 0)) + 1;
+    // No candidate is longer than the first: lengths above it have no entry
+    // either way, and a huge longest word of a list costs no huge index.
+    const std::size_t longestCandidate = candidates.words.empty() ? 0 : candidates.words.front().size();
+    std::size_t limit = std::min(longestWordLength, longestCandidate) + 1;
     candidates.lengthIndex.assign(limit, -1);
     for (std::size_t p = 0; p < candidates.words.size(); ++p) {
         const std::size_t n = candidates.words[p].size();

@@ -58,8 +58,8 @@ bool ScanWords(const WordStore& store, std::size_t maxLength, bool honourCategor
                Visit&& visit)
 {
     const bool standardList = store.UsesStandardList();
-    const int first = standardList ? store.FindFirstPositionOfLength(std::min<int>(
-                                         static_cast<int>(maxLength), store.GetLongestWordLength()))
+    const int first = standardList ? store.FindFirstPositionOfLength(
+                                         static_cast<int>(std::min(maxLength, store.GetLongestWordLength())))
                                    : 0;
     const int end = store.GetEntryCount();
     std::string entry;

@@ -326,7 +326,7 @@ private:
 class WordListsPage final : public OptionsPage {
 public:
     WordListsPage(OptionValues& options, SettingsStore& settings, WordStore& words,
-                  std::function<void()> markModified)
+                  std::function<void()> markModified, std::function<void()> checkForUpdate)
         : OptionsPage(options, settings, std::move(markModified)), m_words(words)
     {
         setObjectName(QStringLiteral("wordListsPage"));
@@ -381,6 +381,7 @@ public:
         connect(m_choice, &QButtonGroup::idClicked, this, &WordListsPage::ChoiceClicked);
         connect(m_path, &QLineEdit::textEdited, this, [this] { MarkModified(); });
         connect(m_browse, &QPushButton::clicked, this, &WordListsPage::Browse);
+        connect(m_checkNow, &QPushButton::clicked, this, std::move(checkForUpdate));
     }
 
     void Confirm() override
@@ -546,6 +547,11 @@ void OptionsDialog::ShowPage(Page page)
     m_tabs->setCurrentIndex(page);
 }
 
+void OptionsDialog::SetUpdateCheck(std::function<void(QWidget* owner)> check)
+{
+    m_updateCheck = std::move(check);
+}
+
 void OptionsDialog::EnsurePage(int index)
 {
     if (index < 0 || index >= PageCount)
@@ -559,7 +565,12 @@ void OptionsDialog::EnsurePage(int index)
     switch (index) {
     case General: page = new GeneralPage(m_options, m_settings, modified); break;
     case Generation: page = new GenerationPage(m_options, m_settings, modified); break;
-    case WordLists: page = new WordListsPage(m_options, m_settings, m_words, modified); break;
+    case WordLists:
+        page = new WordListsPage(m_options, m_settings, m_words, modified, [this] {
+            if (m_updateCheck)
+                m_updateCheck(this);
+        });
+        break;
     case Standards: page = new StandardsPage(m_options, m_settings, modified, [this] { ResetAll(); }); break;
     }
     m_tabs->widget(index)->layout()->addWidget(page);

@@ -34,6 +34,9 @@ public:
     ~OptionsDialog() override;
 
     void ShowPage(Page page);
+    // What "Jetzt &prüfen" runs, over the dialog as owner. It changes no
+    // setting, so it does not enable Apply.
+    void SetUpdateCheck(std::function<void(QWidget* owner)> check);
 
     // OK: confirms every page that was shown, then closes.
     void accept() override;
@@ -52,6 +55,7 @@ private:
     QTabWidget* m_tabs;
     QPushButton* m_apply;
     std::array<OptionsPage*, PageCount> m_pages{};
+    std::function<void(QWidget*)> m_updateCheck;
 };
 
 }  // namespace ui

@@ -395,7 +395,7 @@ private Q_SLOTS:
                 startShown = kit->startString->text();
                 kit->takeOver->click();
                 proposed = QString::fromStdString(kit->Kit().ProposedExportName());
-                QTest::qWaitFor([kit] { return !kit->IsRefreshing(); }, 20000);
+                QVERIFY(QTest::qWaitFor([kit] { return !kit->IsRefreshing(); }, 20000));
                 kit->quit->click();
             });
         };

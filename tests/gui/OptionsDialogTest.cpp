@@ -269,7 +269,10 @@ private Q_SLOTS:
         QVERIFY(!browse->isEnabled());
         QVERIFY(!Find<QLabel>(&dialog, "rulesText")->isEnabled());
 
+        QList<QWidget*> checkOwners;
+        dialog.SetUpdateCheck([&](QWidget* owner) { checkOwners.append(owner); });
         QTest::mouseClick(checkNow, Qt::LeftButton);
+        QCOMPARE(checkOwners, QList<QWidget*>{&dialog});
         QVERIFY(!apply->isEnabled());
 
         Click(&dialog, "ownList");
