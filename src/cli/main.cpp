@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SearchCommand.h"
+#include "cli/ToolCommands.h"
 
 using namespace quirlbax;
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
 {
     const std::vector<cli::Subcommand> subcommands = {
         {"search", "Anagramme oder Kandidaten einer Startzeichenfolge suchen", cli::RunSearchCommand},
+        {"lookup", "Wörter nachschlagen und ihre Kategorien nennen", cli::RunLookupCommand},
+        {"wildcard", "Wörter nach einem Muster mit ?, + und # suchen", cli::RunWildcardCommand},
+        {"category", "Wörter listen, die allen genannten Kategorien angehören", cli::RunCategoryCommand},
     };
     try {
         return cli::RunProgram(subcommands, std::vector<std::string>(argv + 1, argv + argc), QUIRLBAX_VERSION);

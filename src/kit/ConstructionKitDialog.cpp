@@ -100,7 +100,7 @@ void CandidateBox::showPopup()
 // ---------------------------------------------------------------------------
 // Construction
 
-ConstructionKitDialog::ConstructionKitDialog(WordStore& store, const OptionValues& options,
+ConstructionKitDialog::ConstructionKitDialog(const WordStore& store, const OptionValues& options,
                                              const QString& startText, const QString& exportName,
                                              QWidget* parent)
     : QDialog(parent),

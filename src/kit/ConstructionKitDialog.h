@@ -58,7 +58,7 @@ class ConstructionKitDialog final : public QDialog {
 public:
     // startString: the text the kit starts with; exportName: the base of the
     // proposed export file name (empty: the start string as taken over).
-    ConstructionKitDialog(WordStore& store, const OptionValues& options, const QString& startString,
+    ConstructionKitDialog(const WordStore& store, const OptionValues& options, const QString& startString,
                           const QString& exportName, QWidget* parent = nullptr);
     ~ConstructionKitDialog() override;
 
@@ -126,7 +126,7 @@ private:
     void SetRefreshing(bool refreshing);
     bool ConfirmClose();
 
-    WordStore& m_store;
+    const WordStore& m_store;
     const OptionValues& m_options;
     ConstructionKit m_kit;
     ToolWorker* m_worker;

@@ -504,14 +504,13 @@ private Q_SLOTS:
     {
         WindowFixture fixture;
         ui::MainWindow& window = fixture.Open();
-        const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
-                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
-                                    QStringLiteral("optionsAction"), QStringLiteral("reworkAction"),
-                                    QStringLiteral("kitAction")};
-        const QStringList greyed{QStringLiteral("findAction"),
-                                 QStringLiteral("lookupWordAction"),
-                                 QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
-                                 QStringLiteral("hangmanAction"),
+        const QStringList available{QStringLiteral("copyAction"),       QStringLiteral("exportAction"),
+                                    QStringLiteral("quitAction"),       QStringLiteral("fullSpeedAction"),
+                                    QStringLiteral("optionsAction"),    QStringLiteral("findAction"),
+                                    QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
+                                    QStringLiteral("wildcardAction"),
+                                    QStringLiteral("reworkAction"), QStringLiteral("kitAction")};
+        const QStringList greyed{QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
                                  QStringLiteral("aboutAction")};
         for (const QString& name : available) {
