@@ -19,6 +19,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/QtText.h"
 #include "ui/ToolWorker.h"
+#include "ui/UpperCaseValidator.h"
 #include "wordlist/WordStore.h"
 
 namespace quirlbax::ui {

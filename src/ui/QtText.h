@@ -3,7 +3,6 @@
 // Windows-1252, status and message texts and settings are UTF-8.
 
 #include <QString>
-#include <QValidator>
 
 #include <string>
 #include <string_view>
@@ -27,15 +26,5 @@ inline std::string ToUtf8(const QString& text)
 // caret stays put and ß keeps its form (it is spelled out later anyway).
 QString ForceUpperCase(const QString& text);
 
-// Forces upper case as the user types, for the word input fields.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = ForceUpperCase(input);
-        return Acceptable;
-    }
-};
 
 }  // namespace quirlbax::ui
