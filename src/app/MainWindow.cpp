@@ -29,6 +29,7 @@
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
+#include "kit/ConstructionKitDialog.h"
 #include "ranking/WordRanks.h"
 #include "settings/OptionsDialog.h"
 #include "tools/CategoryLookupDialog.h"
@@ -239,7 +240,8 @@ void MainWindow::BuildMenus()
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Bearbeiten"));
     connect(addAction(edit, "findAction", QStringLiteral("Ergebnisliste &durchsuchen...")), &QAction::triggered, this,
             &MainWindow::OpenResultSearch);
-    unavailable(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+    QAction* rework = addAction(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+    connect(rework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
 
     QMenu* options = menuBar->addMenu(QStringLiteral("O&ptionen"));
     m_fullSpeedAction = addAction(options, "fullSpeedAction", QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));
@@ -266,7 +268,8 @@ void MainWindow::BuildMenus()
     connect(wildcardAction, &QAction::triggered, this, [this] {
         RunModalTool([this](const ToolContext& context) { WildcardSearchDialog(context, this).exec(); });
     });
-    unavailable(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    QAction* kit = addAction(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    connect(kit, &QAction::triggered, this, &MainWindow::OpenKitFromMenu);
     QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
     unavailable(games, "hangmanAction", QStringLiteral("&Hangman"));
     unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
@@ -307,7 +310,9 @@ void MainWindow::BuildMenus()
     connect(m_rankAction, &QAction::triggered, this, [this] { SetRankResults(true); });
     connect(m_listOrderAction, &QAction::triggered, this, [this] { SetRankResults(false); });
     m_resultMenu->addSeparator();
-    unavailable(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    QAction* menuRework =
+        addAction(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    connect(menuRework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
     m_resultMenu->addSeparator();
     connect(addAction(m_resultMenu, "menuFindAction", QStringLiteral("Ergebnisliste durchsuchen...")),
             &QAction::triggered, this, &MainWindow::OpenResultSearch);
@@ -926,7 +931,7 @@ void MainWindow::CopyResults()
         const int copied = CopyMarkedLines(lines, kNoLineLimit);
         if (copied < 0) {
             ui::ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
-            m_panel->status->setText(Text(texts::kErrorStatus));
+            m_panel->status->setText(Text(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(copied, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("kopiert")));
@@ -945,14 +950,42 @@ void MainWindow::ExportResults()
         const QString proposedName = FromCp1252(TitleCase(ToCp1252(m_lastRunStart)));
         const int written = ExportMarkedLines(this, lines, kNoLineLimit, proposedName, m_options.ExportNumbers == 1);
         if (written < 0) {
-            ui::ShowMessage(this, Text(texts::kFileWriteFailed), MessageKind::Error);
-            m_panel->status->setText(Text(texts::kErrorStatus));
+            ui::ShowMessage(this, Text(kFileWriteFailed), MessageKind::Error);
+            m_panel->status->setText(Text(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(written, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("exportiert")));
         }
     }
     FocusStartString();
+}
+
+void MainWindow::OpenKitFromMenu()
+{
+    // After a run the field shows the start string normalised; the kit gets
+    // it as the user typed it.
+    const QString shown = m_panel->startString->currentText();
+    const bool showsRunStart =
+        !m_rememberedStart.isEmpty() && shown == FromCp1252(NormalizedCopy(m_rememberedStart, kAllowNothing));
+    OpenConstructionKit(showsRunStart ? m_rememberedStart : shown, QString());
+}
+
+void MainWindow::OpenKitForMarkedLine()
+{
+    const std::vector<std::string> marked = m_panel->resultList->MarkedLines();
+    if (marked.size() != 1) {
+        ui::ShowMessage(this, Text(marked.empty() ? texts::kNothingToRework : texts::kSeveralToRework),
+                        MessageKind::Information);
+        return;
+    }
+    OpenConstructionKit(FromCp1252(marked.front()), m_lastRunStart);
+}
+
+void MainWindow::OpenConstructionKit(const QString& startText, const QString& exportName)
+{
+    RunModalTool([&](const ToolContext& context) {
+        ConstructionKitDialog(context.store, context.options, startText, exportName, this).exec();
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -128,6 +128,11 @@ private:
     void OpenOptions();
     void CopyResults();
     void ExportResults();
+    // The construction kit, from the menu with the start text, or with the
+    // one marked result line.
+    void OpenKitFromMenu();
+    void OpenKitForMarkedLine();
+    void OpenConstructionKit(const QString& startText, const QString& exportName);
     void ShowResultMenu(const QPoint& position);
     // "Natürlichste zuerst" (on) or "Ursprüngliche Reihenfolge" (off), remembered at once.
     void SetRankResults(bool on);

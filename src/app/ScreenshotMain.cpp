@@ -2,6 +2,10 @@
 // picture of the window, for the documentation.
 //
 //   quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates] [--export-dialog]
+//   quirlbax-screenshot OUTPUT.png --kit [START STRING] [--add WORD]...
+//
+// With --kit it opens the construction kit from the menu instead, takes the
+// start string over, adds the given words and pictures the kit.
 //
 // It uses fresh default settings (a temporary settings file) and the word
 // list of the data folder, types the start string, presses "Start", waits
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +35,7 @@
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
 #include "engine/DataDirectory.h"
+#include "kit/ConstructionKitDialog.h"
 #include "settings/OptionValues.h"
 #include "settings/QtSettingsStore.h"
 #include "ui/QtTranslations.h"
@@ -76,6 +82,36 @@ int SaveExportDialog(ui::MainWindow& window, const QString& output)
     return 0;
 }
 
+// Opens the kit from the menu and saves its picture from inside its modal loop.
+bool GrabKit(ui::MainWindow& window, const QStringList& words, const QString& output)
+{
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        auto* kit = dynamic_cast<ui::ConstructionKitDialog*>(QApplication::activeModalWidget());
+        if (!kit)
+            return;
+        auto waitForRefresh = [kit] { (void)QTest::qWaitFor([kit] { return !kit->IsRefreshing(); }, 60000); };
+        kit->takeOver->click();
+        waitForRefresh();
+        for (const QString& word : words) {
+            kit->candidate->setEditText(word);
+            kit->takeOver->click();
+            waitForRefresh();
+        }
+        // The first candidate picked, as a user would go on.
+        if (kit->candidate->count() > 0)
+            kit->candidate->setCurrentIndex(0);
+        kit->candidate->setFocus();
+        QTest::qWait(50);
+        saved = kit->grab().save(output);
+        std::printf("%s: kit with \"%s\", %d candidates\n", qPrintable(output),
+                    qPrintable(kit->anagram->text()), kit->candidate->count());
+        kit->quit->click();
+    });
+    window.findChild<QAction*>(QStringLiteral("kitAction"))->trigger();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -84,13 +120,17 @@ int main(int argc, char** argv)
     ui::InstallGermanQtTranslations();
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.contains(QStringLiteral("--help"))) {
-        std::fputs("usage: quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates] [--export-dialog]\n", stderr);
+        std::fputs("usage: quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates] [--export-dialog]\n"
+                   "       quirlbax-screenshot OUTPUT.png --kit [START STRING] [--add WORD]...\n",
+                   stderr);
         return 2;
     }
     const QString output = arguments.takeFirst();
     int depth = 0;
     bool candidates = false;
     bool exportDialog = false;
+    bool kit = false;
+    QStringList kitWords;
     QStringList words;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
@@ -100,6 +140,10 @@ int main(int argc, char** argv)
             candidates = true;
         else if (argument == QStringLiteral("--export-dialog"))
             exportDialog = true;
+        else if (argument == QStringLiteral("--kit"))
+            kit = true;
+        else if (argument == QStringLiteral("--add") && !arguments.isEmpty())
+            kitWords.append(arguments.takeFirst());
         else
             words.append(argument);
     }
@@ -120,6 +164,11 @@ int main(int argc, char** argv)
     if (candidates)
         QTest::mouseClick(panel.candidateMode, Qt::LeftButton);
     QTest::keyClicks(panel.startString->lineEdit(), startString);
+    if (kit) {
+        const bool saved = GrabKit(window, kitWords, output);
+        window.hide();
+        return saved ? 0 : 1;
+    }
     QTest::mouseClick(panel.start, Qt::LeftButton);
 
     QElapsedTimer waited;

@@ -509,9 +509,9 @@ private Q_SLOTS:
                                     QStringLiteral("optionsAction"),    QStringLiteral("findAction"),
                                     QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
                                     QStringLiteral("wildcardAction"),   QStringLiteral("helpFilesAction"),
-                                    QStringLiteral("aboutAction")};
-        const QStringList greyed{QStringLiteral("reworkAction"), QStringLiteral("kitAction"),
-                                 QStringLiteral("hangmanAction"), QStringLiteral("silbenjagdAction")};
+                                    QStringLiteral("aboutAction"),      QStringLiteral("reworkAction"),
+                                    QStringLiteral("kitAction")};
+        const QStringList greyed{QStringLiteral("hangmanAction"), QStringLiteral("silbenjagdAction")};
         for (const QString& name : available) {
             auto* action = window.findChild<QAction*>(name);
             QVERIFY2(action && action->isEnabled(), qPrintable(name));
