@@ -17,12 +17,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include "app/MainPanel.h"
 #include "app/MainWindowTexts.h"
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
+#include "engine/DataDirectory.h"
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
@@ -30,7 +30,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
-#include "wordlist/WordListLoader.h"
+#include "update/UpdateDialog.h"
 
 namespace quirlbax::ui {
 
@@ -122,8 +122,7 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
       m_dataDirectory(std::move(dataDirectory)),
       m_store(options),
       m_queue(*this),
-      m_controller(m_store, options, m_queue, m_clock,
-                   (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string()),
+      m_controller(m_store, options, m_queue, m_clock, StandardListPath(m_dataDirectory)),
       m_results(new ResultListModel(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -195,6 +194,16 @@ MainWindow::~MainWindow()
     // stops and joins it when it goes.
     m_drainTimer.stop();
     m_queue.Disconnect();
+}
+
+void MainWindow::CheckForWordListUpdate(QWidget* owner)
+{
+    std::string installDirectory = UserDataDirectory();
+    if (installDirectory.empty())
+        installDirectory = m_dataDirectory;
+    const update::UpdateHost host{m_store, m_settings, StandardListPath(m_dataDirectory), installDirectory};
+    if (update::RunWordListUpdate(owner, host))
+        m_controller.SetStandardListPath(StandardListPath(m_dataDirectory));
 }
 
 void MainWindow::ShowAtStart()

@@ -41,6 +41,10 @@ public:
     // A run is active, or the window is still showing what it reported.
     bool IsBusy() const { return IsSearchActive() || m_drainTimer.isActive(); }
     ResultListModel& Results() { return *m_results; }
+    WordStore& Store() { return m_store; }
+    // "Jetzt &prüfen" of the options: the word list update on this window's
+    // store. An installed list is read from the next use on.
+    void CheckForWordListUpdate(QWidget* owner);
     MainPanel& Panel() { return *m_panel; }
 
     // SearchView, on the window's thread.
