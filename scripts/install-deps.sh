@@ -9,6 +9,7 @@ packages=(
   libboost-regex-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   wngerman
+  python3-pyftpdlib
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(wordplay an time python3)

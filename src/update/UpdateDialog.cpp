@@ -136,7 +136,11 @@ UpdateDialog::UpdateDialog(QWidget* owner, UpdateSettings settings, std::string 
     });
 }
 
-UpdateDialog::~UpdateDialog() = default;
+UpdateDialog::~UpdateDialog()
+{
+    // Before any member goes: nothing the job posts may reach a half-destroyed window.
+    m_worker->Stop();
+}
 
 void UpdateDialog::BuildControls()
 {

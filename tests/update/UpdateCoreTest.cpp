@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../core/TestSupport.h"
+#include "engine/DataDirectory.h"
 #include "FtpTestServer.h"
 #include "settings/OptionValues.h"
 #include "update/FtpTransfer.h"
@@ -187,6 +188,20 @@ TEST_F(Installation, AFailedMoveIsReportedAndKeepsBothFiles)
     EXPECT_FALSE(outcome.detail.empty());
     EXPECT_TRUE(std::filesystem::exists(Download()));
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "wordlist.dat" / "inside"));
+}
+
+TEST_F(Installation, AListInTheUsersFolderWinsOverTheInstalledOne)
+{
+    const std::filesystem::path user = Folder() / "user";
+    const std::filesystem::path installed = Folder() / "installed";
+    std::filesystem::create_directories(installed);
+    ::setenv("QUIRLBAX_USER_DATA_DIR", user.c_str(), 1);
+    EXPECT_EQ(UserDataDirectory(), user.string());
+    EXPECT_EQ(StandardListPath(installed.string()), (installed / "wordlist.dat").string());
+    std::filesystem::create_directories(user);
+    Write((user / "wordlist.dat").string(), StandardArchive(kNewWords, "2.10"));
+    EXPECT_EQ(StandardListPath(installed.string()), (user / "wordlist.dat").string());
+    ::unsetenv("QUIRLBAX_USER_DATA_DIR");
 }
 
 TEST_F(Installation, AListThatCannotBeReadHasNoVersion)
