@@ -25,12 +25,14 @@
 #include "engine/DataDirectory.h"
 #include "settings/OptionValues.h"
 #include "settings/QtSettingsStore.h"
+#include "ui/QtTranslations.h"
 
 using namespace quirlbax;
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    ui::InstallGermanQtTranslations();
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.contains(QStringLiteral("--help"))) {
         std::fputs("usage: quirlbax-screenshot OUTPUT.png [START STRING] [--depth N] [--candidates]\n", stderr);

@@ -9,6 +9,7 @@
 #include "engine/DataDirectory.h"
 #include "settings/OptionValues.h"
 #include "settings/QtSettingsStore.h"
+#include "ui/QtTranslations.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quirlbax"));
     QApplication::setApplicationVersion(QStringLiteral(QUIRLBAX_VERSION));
+    quirlbax::ui::InstallGermanQtTranslations();
 
     quirlbax::QtSettingsStore settings;
     quirlbax::OptionValues options;

@@ -4,9 +4,8 @@
 #include <array>
 #include <optional>
 
-#include <boost/regex.hpp>
-
 #include "engine/TextRoutines.h"
+#include "tools/WildcardPattern.h"
 #include "wordlist/WordStore.h"
 
 namespace quirlbax {
@@ -16,11 +15,11 @@ namespace {
 // One exception entry: a plain word or a compiled wildcard pattern.
 struct ExceptionEntry {
     std::string word;
-    std::optional<boost::regex> pattern;
+    std::optional<TextPattern> pattern;
 
     bool Matches(const std::string& candidate) const
     {
-        return pattern ? boost::regex_match(candidate, *pattern) : candidate == word;
+        return pattern ? pattern->Matches(candidate) : candidate == word;
     }
 };
 
@@ -31,11 +30,8 @@ std::vector<ExceptionEntry> CompileExceptions(const SearchSettings& settings)
         return entries;
     for (const std::string& text : settings.exceptions) {
         ExceptionEntry entry{text, std::nullopt};
-        if (text.find_first_of("?+#") != std::string::npos) {
-            std::string expression = text;
-            WildcardToRegex(expression);
-            entry.pattern.emplace(expression);
-        }
+        if (HasWildcard(text))
+            entry.pattern = TextPattern::FromWildcards(text);
         entries.push_back(std::move(entry));
     }
     return entries;

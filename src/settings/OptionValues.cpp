@@ -20,6 +20,7 @@ struct Field {
     const char* name;
     std::variant<std::int32_t Record::*, std::string Record::*> member;
     std::int32_t defaultNumber = 0;  // texts all default to ""
+    std::size_t maxTextLength = kMaxSettingTextLength;
 };
 
 template <class Record>
@@ -33,7 +34,8 @@ void LoadSection(SettingsStore& store, const char* section, const Fields& fields
         if (auto number = std::get_if<std::int32_t Record::*>(&field.member))
             record.*(*number) = store.ReadNumber(section, field.name, field.defaultNumber);
         else
-            record.*std::get<std::string Record::*>(field.member) = store.ReadText(section, field.name, "");
+            record.*std::get<std::string Record::*>(field.member) =
+                store.ReadText(section, field.name, "", field.maxTextLength);
     }
 }
 
@@ -66,7 +68,9 @@ const Field<O> kGeneration[] = {
     {"UseMaxDuration", &O::UseMaxDuration, 0},   {"MaxDuration", &O::MaxDuration, 5},
     {"UseMaxAmount", &O::UseMaxAmount, 0},       {"MaxAmount", &O::MaxAmount, 100},
     {"DynamicLimits", &O::DynamicLimits, 0}};
-const Field<O> kWordlists[] = {{"WordlistPath", &O::WordlistPath}, {"UseStandardList", &O::UseStandardList, 0}};
+// A path may be longer than the other texts; cutting it off would lose the user's list.
+const Field<O> kWordlists[] = {{"WordlistPath", &O::WordlistPath, 0, kNoTextLimit},
+                               {"UseStandardList", &O::UseStandardList, 0}};
 const Field<O> kStandards[] = {
     {"MaxDepth", &O::MaxDepth, 2}, {"MaxWordLength", &O::MaxWordLength, 12}, {"MinWordLength", &O::MinWordLength, 3}};
 const Field<O> kCategories[] = {

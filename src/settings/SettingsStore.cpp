@@ -19,10 +19,11 @@ std::int32_t SettingsStore::ReadNumber(std::string_view section, std::string_vie
     return LoadNumber(section, name).value_or(defaultValue);
 }
 
-std::string SettingsStore::ReadText(std::string_view section, std::string_view name, std::string_view defaultValue)
+std::string SettingsStore::ReadText(std::string_view section, std::string_view name, std::string_view defaultValue,
+                                   std::size_t maxLength)
 {
     std::optional<std::string> stored = LoadText(section, name);
-    if (!stored || CountUtf8Characters(*stored) > kMaxSettingTextLength)
+    if (!stored || CountUtf8Characters(*stored) > maxLength)
         return std::string(defaultValue);
     return std::move(*stored);
 }

@@ -15,13 +15,17 @@ namespace quirlbax {
 
 // Texts longer than this cannot be read back and yield the default.
 inline constexpr std::size_t kMaxSettingTextLength = 255;
+// For texts that must survive at any length (a file path can be longer).
+inline constexpr std::size_t kNoTextLimit = static_cast<std::size_t>(-1);
 
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
     std::int32_t ReadNumber(std::string_view section, std::string_view name, std::int32_t defaultValue);
-    std::string ReadText(std::string_view section, std::string_view name, std::string_view defaultValue);
+    // maxLength in characters; a longer stored text yields the default.
+    std::string ReadText(std::string_view section, std::string_view name, std::string_view defaultValue,
+                         std::size_t maxLength = kMaxSettingTextLength);
     virtual void WriteNumber(std::string_view section, std::string_view name, std::int32_t value) = 0;
     virtual void WriteText(std::string_view section, std::string_view name, std::string_view value) = 0;
     // 0 when the value was removed or was not there, -1 when the section cannot be opened.

@@ -28,6 +28,9 @@ bool ChooseTextFile(QWidget* parent, FileDialogMode mode, const QString& propose
 
     const bool save = mode == FileDialogMode::Save;
     QFileDialog dialog(parent, save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
+    // Qt's own dialog, not the desktop's: it speaks German like the rest of
+    // the program whatever language the desktop has.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Alle Dateien (*)")});

@@ -13,7 +13,7 @@ namespace quirlbax::ui {
 
 enum class FileDialogMode { Open, Save };
 
-// Shows the platform's file dialog with the filter for text files and the
+// Shows Qt's file dialog with the filter for text files and the
 // default extension "txt", proposing proposedName. True and the full path in
 // path when the user confirms.
 bool ChooseTextFile(QWidget* parent, FileDialogMode mode, const QString& proposedName, QString& path);

@@ -26,6 +26,7 @@ std::string LoadLocalVersion(WordStore& store, const std::string& listPath)
     store.ClearWordStore();
     if (!LoadStandardList(store, listPath))
         return kVersionNotAvailable;
+    store.SetLoadedFrom({true, listPath});
     return store.GetWordListVersion();
 }
 

@@ -78,14 +78,21 @@ UserListResult LoadUserList(WordStore& store, const std::string& path, AutoReset
 bool LoadWordList(WordStore& store, const std::string& standardListPath, const std::string& userListPath,
                   AutoResetEvent& stopSignal, MessageSink& messages)
 {
-    if (store.GetEntryCount() > 0)
-        return true;
-    if (store.UsesStandardList()) {
-        if (LoadStandardList(store, standardListPath))
+    ListSource chosen{store.ChoosesStandardList(), store.ChoosesStandardList() ? standardListPath : userListPath};
+    if (store.GetEntryCount() > 0) {
+        if (store.LoadedFrom() == chosen)
             return true;
+        store.ClearWordStore();  // it holds what an earlier choice named
+    }
+    if (chosen.standardList) {
+        if (LoadStandardList(store, standardListPath)) {
+            store.SetLoadedFrom(std::move(chosen));
+            return true;
+        }
     } else {
         switch (LoadUserList(store, userListPath, stopSignal)) {
         case UserListResult::Loaded:
+            store.SetLoadedFrom(std::move(chosen));
             return true;
         case UserListResult::Stopped:
             return false;

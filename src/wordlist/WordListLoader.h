@@ -13,7 +13,8 @@ class WordStore;
 inline constexpr const char* kWordListOpenFailed = "Wortlistendatei konnte nicht geöffnet werden.";
 inline constexpr const char* kStandardListFileName = "wordlist.dat";
 
-// Loads unless the store already holds entries. On failure shows
+// Loads unless the store already holds entries of the chosen list (kind and
+// path); entries of another list are dropped first. On failure shows
 // kWordListOpenFailed as an error and leaves the store empty. A user list
 // load tests stopSignal once per line; when it is set the store is cleared and
 // false returned without a message.

@@ -26,6 +26,11 @@ std::uint8_t DecodeCategoryCode(std::string_view code)
 
 bool WordStore::UsesStandardList() const
 {
+    return m_loadedFrom ? m_loadedFrom->standardList : ChoosesStandardList();
+}
+
+bool WordStore::ChoosesStandardList() const
+{
     return !m_options.UsesOwnList();
 }
 
@@ -92,8 +97,20 @@ std::string WordStore::GetWordListVersion() const
 void WordStore::ClearWordStore()
 {
     m_entries = PackedEntries{};
+    m_loadedFrom.reset();
     m_longestWordLength = 0;
     m_lengthIndex.clear();
+}
+
+void WordStore::ClearIfNotChosen()
+{
+    if (!m_loadedFrom)
+        return;
+    const bool chosen = m_loadedFrom->standardList
+                            ? ChoosesStandardList()
+                            : !ChoosesStandardList() && m_loadedFrom->path == m_options.WordlistPath;
+    if (!chosen)
+        ClearWordStore();
 }
 
 void WordStore::AddUserWord(std::string line)

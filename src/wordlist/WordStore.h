@@ -5,6 +5,7 @@
 // clearing write.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,12 +26,21 @@ enum CategoryFlag : std::uint8_t {
     CategoryPlace = 0x20,
 };
 
+// Which file the entries came from. The store keeps it so that a change of the
+// list choice can never make it read one list's entries as the other kind
+// (plain words unscrambled into garbage): a load for another choice reloads.
+struct ListSource {
+    bool standardList = true;
+    std::string path;
+    bool operator==(const ListSource&) const = default;
+};
+
 // The flag byte of a two-character code, read as atoi reads a number.
 std::uint8_t DecodeCategoryCode(std::string_view code);
 
 class WordStore {
 public:
-    // The list kind and the category switches are read from options on every call.
+    // The list choice and the category switches are read from options on every call.
     explicit WordStore(const OptionValues& options) : m_options(options) {}
 
     int GetEntryCount() const { return static_cast<int>(m_entries.Count()); }
@@ -54,10 +64,21 @@ public:
     void Reserve(std::size_t entries, std::size_t bytes);
     void AdoptStandardEntries(PackedEntries entries);
 
+    // The kind of the entries held: what they were loaded as, or the current
+    // choice while the store is empty or still loading.
     bool UsesStandardList() const;
+    // The list the options choose now.
+    bool ChoosesStandardList() const;
+    // Nothing until a load has finished; ClearWordStore forgets it.
+    const std::optional<ListSource>& LoadedFrom() const { return m_loadedFrom; }
+    void SetLoadedFrom(ListSource source) { m_loadedFrom = std::move(source); }
+    // Empties the store when it holds another kind of list than the one
+    // chosen now, or another own list.
+    void ClearIfNotChosen();
 
 private:
     const OptionValues& m_options;
+    std::optional<ListSource> m_loadedFrom;
     PackedEntries m_entries;
     int m_longestWordLength = 0;
     // Word length -> position of the first standard-list word of that length.

@@ -110,3 +110,15 @@ TEST(Settings, ResetAllKeepsTheWindowPosition)
     EXPECT_EQ(kept.top, 10);
     EXPECT_EQ(kept.right, 40);
 }
+
+TEST(Settings, AWordListPathOfAnyLengthSurvives)
+{
+    MemorySettingsStore store;
+    OptionValues options;
+    options.UseStandardList = 1;
+    options.WordlistPath = "/home/anna/" + std::string(400, 'w') + "/Wörter.txt";
+    SaveWordListSettings(store, options);
+    OptionValues restarted;
+    LoadStartupSettings(store, restarted);
+    EXPECT_EQ(restarted.WordlistPath, options.WordlistPath);
+}

@@ -108,3 +108,61 @@ TEST(WordStore, UserListLinesAreUpperCasedAsTheyStand)
     store.ClearWordStore();
     EXPECT_EQ(store.GetWordCount(), 0);
 }
+
+namespace {
+
+// Loads what options choose, as a search does; a failure's message fails the test.
+bool LoadChosen(WordStore& store, const std::string& standardPath, const std::string& ownPath)
+{
+    AutoResetEvent stop;
+    RecordingView view;
+    const bool ok = LoadWordList(store, standardPath, ownPath, stop, view);
+    EXPECT_TRUE(view.messages.empty());
+    return ok;
+}
+
+}  // namespace
+
+// The word list choice can change while the store holds a list (the options
+// are reset, or their cancel restores another choice). The entries must still
+// be read as the kind they are, and the next load must bring the chosen list.
+TEST(WordStore, AChangedChoiceNeverReadsOneListAsTheOther)
+{
+    TempFile standard("wordlist.dat");
+    standard.Write(StandardArchive({{"TIERHAUS", 1}, {"HAUS", 1}}, "2.0"));
+    TempFile own("eigene.txt");
+    own.Write("maus\nrot\n");
+    OptionValues options;
+    options.UseStandardList = 1;
+    options.WordlistPath = own.Path();
+    WordStore store(options);
+    ASSERT_TRUE(LoadChosen(store, standard.Path(), own.Path()));
+    ASSERT_EQ(store.LoadedFrom(), (ListSource{false, own.Path()}));
+
+    options.UseStandardList = 0;  // what a reset of all settings does
+    EXPECT_FALSE(store.UsesStandardList());
+    EXPECT_EQ(store.GetEntry(0), "MAUS");  // plain words stay plain
+    EXPECT_EQ(store.GetWordCount(), 2);
+
+    ASSERT_TRUE(LoadChosen(store, standard.Path(), own.Path()));
+    EXPECT_TRUE(store.UsesStandardList());
+    EXPECT_EQ(store.GetWordCount(), 2);
+    EXPECT_EQ(store.GetEntry(1), "TIERHAUS01");
+    EXPECT_EQ(store.GetWordListVersion(), "2.0");
+
+    // Another own list under a new path is read, not the one held before.
+    TempFile other("andere.txt");
+    other.Write("igel\n");
+    options.UseStandardList = 1;
+    options.WordlistPath = other.Path();
+    ASSERT_TRUE(LoadChosen(store, standard.Path(), other.Path()));
+    EXPECT_EQ(store.GetEntryCount(), 1);
+    EXPECT_EQ(store.GetEntry(0), "IGEL");
+
+    store.ClearIfNotChosen();  // the chosen list stays
+    EXPECT_EQ(store.GetEntryCount(), 1);
+    options.WordlistPath = own.Path();
+    store.ClearIfNotChosen();
+    EXPECT_EQ(store.GetEntryCount(), 0);
+    EXPECT_FALSE(store.LoadedFrom().has_value());
+}
