@@ -16,22 +16,11 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { de, de_AT, de_CH } from '@faker-js/faker';
+import { norm } from './norm.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dataDir = path.join(here, '..');
-
-// The spelling the program compares: A-Z with umlauts and sharp s spelled out,
-// other accents dropped, blanks, hyphens, dots and apostrophes removed.
-export function norm(text) {
-  let s = text.normalize('NFC').replace(/ẞ/g, 'SS').replace(/ß/g, 'ss')
-    .replace(/Ä/g, 'AE').replace(/Ö/g, 'OE').replace(/Ü/g, 'UE')
-    .replace(/ä/g, 'ae').replace(/ö/g, 'oe').replace(/ü/g, 'ue');
-  s = s.normalize('NFD').replace(/\p{M}/gu, '');
-  s = s.replace(/æ/g, 'ae').replace(/Æ/g, 'AE').replace(/œ/g, 'oe').replace(/Œ/g, 'OE');
-  s = s.replace(/[\s\-.'’]/g, '').toUpperCase();
-  return /^[A-Z]{2,}$/.test(s) ? s : null;
-}
 
 // Only letters the producer can fold into A-Z (Windows-1252 letters).
 const FOLDABLE = /^[A-Za-zÀ-ÖØ-öø-ÿŠšŽžŒœŸ\s\-.'’]+$/;

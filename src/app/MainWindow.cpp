@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,15 +18,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "app/MainPanel.h"
 #include "app/MainWindowTexts.h"
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
+#include "app/ResultRanking.h"
 #include "engine/DataDirectory.h"
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
+#include "ranking/WordRanks.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -123,7 +127,9 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
       m_store(options),
       m_queue(*this),
       m_controller(m_store, options, m_queue, m_clock, StandardListPath(m_dataDirectory)),
-      m_results(new ResultListModel(this))
+      m_results(new ResultListModel(this)),
+      m_ranking(new ResultRanking(m_results, (std::filesystem::path(m_dataDirectory) / WordRanks::kFileName).string(),
+                                  this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(Text(texts::kTitle));
@@ -285,6 +291,16 @@ void MainWindow::BuildMenus()
                 list->RemoveUnmarked();
                 FocusStartString();
             });
+    m_resultMenu->addSeparator();
+    auto* order = new QActionGroup(this);
+    m_rankAction = addAction(m_resultMenu, "rankAction", QStringLiteral("Natürlichste zuerst"));
+    m_listOrderAction = addAction(m_resultMenu, "listOrderAction", QStringLiteral("Ursprüngliche Reihenfolge"));
+    for (QAction* action : {m_rankAction, m_listOrderAction}) {
+        action->setCheckable(true);
+        order->addAction(action);
+    }
+    connect(m_rankAction, &QAction::triggered, this, [this] { SetRankResults(true); });
+    connect(m_listOrderAction, &QAction::triggered, this, [this] { SetRankResults(false); });
     m_resultMenu->addSeparator();
     unavailable(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
     m_resultMenu->addSeparator();
@@ -742,6 +758,8 @@ void MainWindow::OnDrainTick()
     }
     if (!active && waiting == 0) {
         m_drainTimer.stop();
+        if (m_options.RankResults == 1)
+            m_ranking->RankLines();
         return;
     }
     // With lines waiting, the next slice follows as soon as the event loop
@@ -855,7 +873,18 @@ void MainWindow::ExportResults()
 
 void MainWindow::ShowResultMenu(const QPoint& position)
 {
+    (m_options.RankResults == 1 ? m_rankAction : m_listOrderAction)->setChecked(true);
     m_resultMenu->popup(m_panel->resultList->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::SetRankResults(bool on)
+{
+    m_options.RankResults = on ? 1 : 0;
+    m_settings.WriteNumber("General", "RankResults", m_options.RankResults);
+    if (on)
+        m_ranking->RankLines();
+    else
+        m_ranking->RestoreListOrder(m_options.SortResults == 1);
 }
 
 void MainWindow::FocusStartString()

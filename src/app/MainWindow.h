@@ -24,6 +24,7 @@ namespace quirlbax::ui {
 
 class MainPanel;
 class ResultListModel;
+class ResultRanking;
 
 class MainWindow final : public QDialog, public SearchView {
     Q_OBJECT
@@ -108,6 +109,8 @@ private:
     void CopyResults();
     void ExportResults();
     void ShowResultMenu(const QPoint& position);
+    // "Natürlichste zuerst" (on) or "Ursprüngliche Reihenfolge" (off), remembered at once.
+    void SetRankResults(bool on);
     void FocusStartString();
     void OnDrainTick();
     void ReleaseWorker();
@@ -126,6 +129,7 @@ private:
     QTimer m_drainTimer;
 
     ResultListModel* m_results;
+    ResultRanking* m_ranking;
     MainPanel* m_panel;
     QMenu* m_resultMenu = nullptr;
     Tooltips m_tooltips;
@@ -134,6 +138,8 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_fullSpeedAction = nullptr;
     QAction* m_optionsAction = nullptr;
+    QAction* m_rankAction = nullptr;
+    QAction* m_listOrderAction = nullptr;
 
     // Start-string state of a run: the text as the user last entered it, and
     // whether it was edited since the last start.

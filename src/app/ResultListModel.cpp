@@ -68,7 +68,7 @@ ResultListModel::Span ResultListModel::TextBlocks::Add(std::string_view text)
         m_lastUsed = 0;
     }
     const Span span{static_cast<std::uint32_t>(m_blocks.size() - 1), static_cast<std::uint32_t>(m_lastUsed),
-                    static_cast<std::uint32_t>(text.size())};
+                    static_cast<std::uint32_t>(text.size()), 0};
     std::copy(text.begin(), text.end(), m_blocks.back().get() + m_lastUsed);
     m_lastUsed += text.size();
     return span;
@@ -81,6 +81,7 @@ std::vector<ResultListModel::Span> ResultListModel::Store(std::vector<std::strin
     spans.reserve(static_cast<std::size_t>(last - first));
     for (auto line = first; line != last; ++line) {
         spans.push_back(m_text.Add(*line));
+        spans.back().arrival = m_nextArrival++;
         std::string().swap(*line);  // the batch's copy is no longer needed
     }
     return spans;
@@ -91,7 +92,7 @@ void ResultListModel::AddLines(std::vector<std::string>&& lines, bool sorted)
     if (lines.empty())
         return;
     std::vector<Span> spans = Store(lines.begin(), lines.end());
-    if (sorted)
+    if (sorted && !m_ranked)
         Merge(std::move(spans));
     else
         Append(spans);
@@ -117,6 +118,7 @@ void ResultListModel::Merge(std::vector<Span>&& spans)
     if (inOrder)
         return;
 
+    ++m_revision;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const auto oldBegin = m_rows.begin();
     const auto newBegin = m_rows.begin() + oldCount;
@@ -158,7 +160,7 @@ void ResultListModel::AddSlice(Batch& batch, std::size_t count)
     std::vector<Span> spans = Store(first, first + static_cast<std::ptrdiff_t>(count));
     batch.next += count;
     m_queuedCount -= count;
-    if (batch.sorted)
+    if (batch.sorted && !m_ranked)
         Merge(std::move(spans));
     else
         Append(spans);
@@ -187,6 +189,7 @@ void ResultListModel::AddAllQueuedLines()
 
 void ResultListModel::Clear()
 {
+    m_ranked = false;
     m_queue.clear();
     m_queuedCount = 0;
     Reset({});
@@ -196,8 +199,11 @@ void ResultListModel::Reset(const Rows& rows)
 {
     TextBlocks text;
     Rows fresh;
-    for (Span span : rows)
+    for (Span span : rows) {
         fresh.push_back(text.Add(Text(span)));
+        fresh.back().arrival = span.arrival;
+    }
+    ++m_revision;
     beginResetModel();
     m_text = std::move(text);
     m_rows = std::move(fresh);
@@ -226,6 +232,66 @@ void ResultListModel::RemoveRows(const std::vector<int>& rows)
         kept.push_back(m_rows[row]);
     }
     Reset(kept);
+}
+
+std::string ResultListModel::JoinedLines() const
+{
+    std::size_t size = 0;
+    for (Span span : m_rows)
+        size += span.length + 1;
+    std::string joined;
+    joined.reserve(size);
+    for (Span span : m_rows) {
+        joined += Text(span);
+        joined += '\n';
+    }
+    return joined;
+}
+
+void ResultListModel::ApplyRankOrder(const std::vector<std::uint32_t>& order)
+{
+    m_ranked = true;
+    Permute(order);
+}
+
+void ResultListModel::Permute(const std::vector<std::uint32_t>& order)
+{
+    std::vector<std::uint32_t> newRowOf(m_rows.size());
+    Rows rows;
+    for (std::uint32_t oldRow : order) {
+        newRowOf[oldRow] = static_cast<std::uint32_t>(rows.size());
+        rows.push_back(m_rows[oldRow]);
+    }
+    for (std::size_t oldRow = order.size(); oldRow < m_rows.size(); ++oldRow) {
+        newRowOf[oldRow] = static_cast<std::uint32_t>(rows.size());
+        rows.push_back(m_rows[oldRow]);
+    }
+    ++m_revision;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(createIndex(static_cast<int>(newRowOf[static_cast<std::size_t>(index.row())]), index.column()));
+    m_rows = std::move(rows);
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ResultListModel::RestoreListOrder(bool sorted)
+{
+    m_ranked = false;
+    std::vector<std::uint32_t> byListOrder(m_rows.size());
+    for (std::uint32_t row = 0; row < byListOrder.size(); ++row)
+        byListOrder[row] = row;
+    std::sort(byListOrder.begin(), byListOrder.end(), [this, sorted](std::uint32_t a, std::uint32_t b) {
+        const Span x = m_rows[a];
+        const Span y = m_rows[b];
+        if (sorted && Text(x) != Text(y))
+            return Text(x) < Text(y);
+        return x.arrival < y.arrival;
+    });
+    Permute(byListOrder);
 }
 
 }  // namespace quirlbax::ui

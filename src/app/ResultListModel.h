@@ -58,12 +58,29 @@ public:
     void KeepRows(const std::vector<int>& rows);
     void RemoveRows(const std::vector<int>& rows);
 
+    // Ranking: the lines in another order than the list's own. While ranked,
+    // new lines are appended even when sorted (the ranking places them later);
+    // the list order comes back from each line's arrival and, for a sorted
+    // list, its text.
+    // All line texts, each ended by '\n', for scoring off this thread.
+    std::string JoinedLines() const;
+    // Changes whenever rows go or move, not when lines are appended: an order
+    // worked out for an older state is stale then.
+    std::uint64_t Revision() const { return m_revision; }
+    bool IsRanked() const { return m_ranked; }
+    // Puts rows [0, order.size()) in the given order (a permutation of them);
+    // rows appended since stay behind. Marks move with their lines.
+    void ApplyRankOrder(const std::vector<std::uint32_t>& order);
+    // Back to the list order: by arrival, or alphabetically (then by arrival).
+    void RestoreListOrder(bool sorted);
+
 private:
     // A line's place in the text blocks.
     struct Span {
         std::uint32_t block;
         std::uint32_t offset;
         std::uint32_t length;
+        std::uint32_t arrival;  // rises with every line added: the list order
     };
     // The line texts, appended block by block; blocks never move.
     class TextBlocks {
@@ -94,12 +111,17 @@ private:
     // Replaces the rows, copying their texts into fresh blocks so that removed
     // lines give their room back.
     void Reset(const Rows& rows);
+    // Puts rows [0, order.size()) in the given order as one change of layout.
+    void Permute(const std::vector<std::uint32_t>& order);
     std::size_t SliceSize(const Batch& batch) const;
 
     TextBlocks m_text;
     Rows m_rows;
     std::deque<Batch> m_queue;
     std::size_t m_queuedCount = 0;
+    std::uint32_t m_nextArrival = 0;
+    std::uint64_t m_revision = 0;
+    bool m_ranked = false;
 };
 
 }  // namespace quirlbax::ui

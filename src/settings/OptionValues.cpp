@@ -62,7 +62,7 @@ const Field<O> kGeneral[] = {
     {"SaveSettings", &O::SaveSettings, 1}, {"ResetAll", &O::ResetAll, 1},
     {"SortResults", &O::SortResults, 0},   {"ExportNumbers", &O::ExportNumbers, 0},
     {"Maximize", &O::Maximize, 0},         {"StorePosition", &O::StorePosition, 0},
-    {"ShowTips", &O::ShowTips, 1}};
+    {"ShowTips", &O::ShowTips, 1},         {"RankResults", &O::RankResults, 0}};
 const Field<O> kGeneration[] = {
     {"AllowDuplicates", &O::AllowDuplicates, 0}, {"AllowNoVowels", &O::AllowNoVowels, 0},
     {"UseMaxDuration", &O::UseMaxDuration, 0},   {"MaxDuration", &O::MaxDuration, 5},

@@ -22,6 +22,8 @@ struct OptionValues {
     std::int32_t Maximize = 0;
     std::int32_t StorePosition = 1;
     std::int32_t ShowTips = 1;
+    // The result list shows the most natural lines first ("Natürlichste zuerst").
+    std::int32_t RankResults = 0;
     // Generation
     std::int32_t AllowDuplicates = 0;
     std::int32_t AllowNoVowels = 0;

@@ -8,10 +8,11 @@
 namespace quirlbax::ui {
 
 struct ToolTask::Shared {
-    explicit Shared(ToolWorker* worker) : receiver(worker) {}
+    Shared(ToolWorker* worker, bool usesEvent) : receiver(worker), usesToolStopEvent(usesEvent) {}
 
     std::mutex mutex;
     ToolWorker* receiver;  // null once the job is cut off
+    const bool usesToolStopEvent;
     std::atomic<bool> cancelled{false};
     bool ended = false;
     std::condition_variable endedChanged;
@@ -25,7 +26,7 @@ bool ToolTask::StopRequested()
     m_shared->pause.Pass();
     // A job that was cut off leaves the event alone: it may already be the
     // next job's.
-    m_stopSeen = m_shared->cancelled.load() || ToolStopEvent().Test();
+    m_stopSeen = m_shared->cancelled.load() || (m_shared->usesToolStopEvent && ToolStopEvent().Test());
     return m_stopSeen;
 }
 
@@ -45,7 +46,10 @@ void ToolTask::Post(std::function<void()> call)
         Qt::QueuedConnection);
 }
 
-ToolWorker::ToolWorker(QObject* window) : QObject(window) {}
+ToolWorker::ToolWorker(QObject* window, bool usesToolStopEvent)
+    : QObject(window), m_usesToolStopEvent(usesToolStopEvent)
+{
+}
 
 ToolWorker::~ToolWorker()
 {
@@ -55,8 +59,9 @@ ToolWorker::~ToolWorker()
 void ToolWorker::Start(std::function<void(ToolTask&)> job)
 {
     Stop();
-    ToolStopEvent().Reset();
-    m_shared = std::make_shared<ToolTask::Shared>(this);
+    if (m_usesToolStopEvent)
+        ToolStopEvent().Reset();
+    m_shared = std::make_shared<ToolTask::Shared>(this, m_usesToolStopEvent);
     m_thread = std::thread([shared = m_shared, job = std::move(job)] {
         ToolTask task(shared);
         bool failed = false;
@@ -90,7 +95,8 @@ bool ToolWorker::Stop(std::chrono::milliseconds timeout)
         std::unique_lock lock(m_shared->mutex);
         if (!m_shared->ended) {
             m_shared->cancelled.store(true);
-            ToolStopEvent().Set();
+            if (m_usesToolStopEvent)
+                ToolStopEvent().Set();
             m_shared->pause.Resume();
             m_shared->endedChanged.wait_for(lock, timeout, [this] { return m_shared->ended; });
         }

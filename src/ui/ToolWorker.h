@@ -39,7 +39,10 @@ public:
     static constexpr std::chrono::milliseconds kCloseWait{1000};
 
     // window: the window the job reports to; the worker is its child.
-    explicit ToolWorker(QObject* window);
+    // Work that is no tool of its own (sorting the main window's result list)
+    // leaves the tool stop event alone, so that it neither stops nor is
+    // stopped by a tool window's job: it is stopped by Stop() only.
+    explicit ToolWorker(QObject* window, bool usesToolStopEvent = true);
     // Stops a running job with the bounded wait.
     ~ToolWorker() override;
 
@@ -62,6 +65,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<ToolTask::Shared> m_shared;
     std::thread m_thread;
+    bool m_usesToolStopEvent;
 };
 
 }  // namespace quirlbax::ui

@@ -10,6 +10,7 @@ TEST(Settings, AFirstStartReadsTheDefaults)
     OptionValues options;
     options.ResetAll = 0;  // the in-memory start value, overwritten by the read
     options.StorePosition = 1;
+    options.RankResults = 1;  // a fresh install shows the list order
     LoadStartupSettings(store, options);
     MainWindowSettings inputs;
     inputs.Word = "ALT";
@@ -27,7 +28,7 @@ TEST(Settings, AFirstStartReadsTheDefaults)
         {inputs.MaxWordLen, 12},   {inputs.MinWordLen, 3},      {inputs.MaxDepth, 2},
         {inputs.ShowAnagrams, 0},  {inputs.HoldObligates, 0},   {inputs.DisableExceptions, 0},
         {position.left, 118},      {position.top, 91},          {position.right, 906},
-        {position.bottom, 646},
+        {position.bottom, 646},    {options.RankResults, 0},
     };
     for (std::size_t i = 0; i < std::size(numbers); ++i)
         EXPECT_EQ(numbers[i].first, numbers[i].second) << "row " << i;

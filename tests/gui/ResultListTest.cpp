@@ -56,6 +56,14 @@ private:
     ui::MainWindow& Window() { return m_fixture->Window(); }
     ui::ResultListView* List() { return m_fixture->Panel().resultList; }
 
+    // The word frequency ranks beside the test's word list.
+    void WriteRanks(const QByteArray& words)
+    {
+        QFile file(m_fixture->Path(QStringLiteral("wordranks.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(words);
+    }
+
     // A window whose list holds lines, as a run would have added them.
     void OpenWithLines(const QStringList& lines, bool sorted = false)
     {
@@ -130,6 +138,75 @@ private Q_SLOTS:
         auto* model = List()->model();
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr."));
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Anagramm"));
+    }
+
+    // "Natürlichste zuerst" puts the common words first, the numbering and
+    // the marks follow; "Ursprüngliche Reihenfolge" brings the list order
+    // back. The choice is remembered.
+    void rankingSortsAndListOrderComesBack_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("listOrder");
+        QTest::newRow("appended") << false
+                                  << QStringList{QStringLiteral("WAMS ZUNFT QX"), QStringLiteral("ROSE GARTEN"),
+                                                 QStringLiteral("HAUS MANN"), QStringLiteral("GARTENHAUS")};
+        QTest::newRow("sorted") << true
+                                << QStringList{QStringLiteral("GARTENHAUS"), QStringLiteral("HAUS MANN"),
+                                               QStringLiteral("ROSE GARTEN"), QStringLiteral("WAMS ZUNFT QX")};
+    }
+
+    void rankingSortsAndListOrderComesBack()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, listOrder);
+        WriteRanks("HAUS\nMANN\nROSE\nGARTEN\n");
+        m_fixture->SetNumber("General", "SortResults", sorted ? 1 : 0);
+        OpenWithLines({QStringLiteral("WAMS ZUNFT QX"), QStringLiteral("ROSE GARTEN"), QStringLiteral("HAUS MANN"),
+                       QStringLiteral("GARTENHAUS")},
+                      sorted);
+        QCOMPARE(m_fixture->ResultLines(), listOrder);
+        ClickRow(static_cast<int>(listOrder.indexOf(QStringLiteral("GARTENHAUS"))));
+
+        ChooseFromResultMenu("rankAction");
+        const QStringList ranked{QStringLiteral("HAUS MANN"), QStringLiteral("ROSE GARTEN"),
+                                 QStringLiteral("GARTENHAUS"), QStringLiteral("WAMS ZUNFT QX")};
+        QTRY_COMPARE(m_fixture->ResultLines(), ranked);
+        QCOMPARE(NumbersShown(Window().Results()), CountingNumbers(4));
+        QCOMPARE(List()->MarkedLines(), std::vector<std::string>{"GARTENHAUS"});
+        QCOMPARE(m_fixture->Settings().ReadNumber("General", "RankResults", 0), 1);
+
+        ChooseFromResultMenu("listOrderAction");
+        QCOMPARE(m_fixture->ResultLines(), listOrder);
+        QCOMPARE(NumbersShown(Window().Results()), CountingNumbers(4));
+        QCOMPARE(List()->MarkedLines(), std::vector<std::string>{"GARTENHAUS"});
+        QCOMPARE(m_fixture->Settings().ReadNumber("General", "RankResults", 1), 0);
+    }
+
+    // With the choice remembered, a run shows its results ranked once it has
+    // ended; a fresh install keeps the list order of the run.
+    void aRunEndsRankedWhenTheChoiceIsRemembered_data()
+    {
+        QTest::addColumn<int>("rankResults");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("fresh install") << -1 << QStringList{QStringLiteral("HANN MAUS"), QStringLiteral("HAUS MANN")};
+        QTest::newRow("ranked") << 1 << QStringList{QStringLiteral("HAUS MANN"), QStringLiteral("HANN MAUS")};
+    }
+
+    void aRunEndsRankedWhenTheChoiceIsRemembered()
+    {
+        QFETCH(int, rankResults);
+        QFETCH(QStringList, shown);
+        WriteRanks("HAUS\nMANN\n");
+        m_fixture->WriteStandardList({{QStringLiteral("HANN")}, {QStringLiteral("HAUS")}, {QStringLiteral("MANN")},
+                                      {QStringLiteral("MAUS")}});
+        if (rankResults >= 0)
+            m_fixture->SetNumber("General", "RankResults", rankResults);
+        m_fixture->Open();
+        m_fixture->TypeStartString(QStringLiteral("HAUSMANN"));
+        m_fixture->ClickStart();
+        QVERIFY(m_fixture->WaitUntilIdle());
+        QTRY_COMPARE(m_fixture->ResultLines(), shown);
+        QCOMPARE(NumbersShown(Window().Results()), CountingNumbers(2));
     }
 
     void secondClickOnTheOnlyMarkedLineUnmarksIt()

@@ -107,6 +107,44 @@ private Q_SLOTS:
         QVERIFY(finished.wait(5000));
         QVERIFY(*secondRan);
     }
+
+    // The result list's sorting runs beside the tool windows' jobs: neither
+    // stops the other through the shared event, and it still stops by Stop().
+    void aWorkerWithoutTheToolStopEventLeavesToolJobsAlone()
+    {
+        QObject window;
+        auto* tool = new ToolWorker(&window);
+        auto* sorter = new ToolWorker(&window, false);
+        auto toolStopped = std::make_shared<std::atomic<bool>>(false);
+        auto sorterTests = std::make_shared<std::atomic<int>>(0);
+        tool->Start([toolStopped](ToolTask& task) {
+            while (!task.StopRequested())
+                std::this_thread::sleep_for(1ms);
+            *toolStopped = true;
+        });
+        sorter->Start([sorterTests](ToolTask& task) {
+            while (!task.StopRequested()) {
+                ++*sorterTests;
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        QTRY_VERIFY(*sorterTests > 5);
+        QVERIFY(sorter->Stop());
+        QVERIFY(tool->IsRunning());
+        QVERIFY(!*toolStopped);
+        ToolStopEvent().Set();  // as a tool window's stop does
+        QTRY_VERIFY(*toolStopped);
+        auto rounds = std::make_shared<std::atomic<int>>(0);
+        sorter->Start([rounds](ToolTask& task) {
+            while (!task.StopRequested() && *rounds < 20) {
+                ++*rounds;
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        ToolStopEvent().Set();
+        QTRY_COMPARE(rounds->load(), 20);
+        ToolStopEvent().Reset();
+    }
 };
 
 QTEST_MAIN(ToolWorkerTest)
