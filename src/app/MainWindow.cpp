@@ -30,6 +30,7 @@
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
 #include "ranking/WordRanks.h"
+#include "settings/OptionsDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
@@ -41,10 +42,6 @@ namespace quirlbax::ui {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The dialogs behind these entries are not part of the program yet; their
-// menu entries and buttons stay greyed until they are.
-constexpr bool kOptionsDialogAvailable = false;
 
 constexpr int kMinimumWidth = 782;
 constexpr int kMinimumHeight = 534;
@@ -174,7 +171,6 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
     m_panel->duration->setText(QStringLiteral("00:00:00"));
     m_panel->progress->setValue(0);
     m_panel->stop->setEnabled(false);
-    m_panel->options->setEnabled(kOptionsDialogAvailable);
     ShowLimitIndicators();
     SetUpTooltips();
     SetStatus(status::kReady);
@@ -253,7 +249,7 @@ void MainWindow::BuildMenus()
     m_fullSpeedAction = addAction(options, "fullSpeedAction", QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));
     m_fullSpeedAction->setCheckable(true);
     m_optionsAction = addAction(options, "optionsAction", QStringLiteral("Weitere &Optionen..."));
-    m_optionsAction->setEnabled(kOptionsDialogAvailable);
+    connect(m_optionsAction, &QAction::triggered, this, &MainWindow::OpenOptions);
     connect(m_fullSpeedAction, &QAction::toggled, this, [this](bool on) {
         m_inputs.FullSpeed = on ? 1 : 0;
         m_controller.SetFullSpeed(on);
@@ -321,6 +317,7 @@ void MainWindow::ConnectControls()
     connect(p.quit, &QPushButton::clicked, this, &QWidget::close);
     connect(p.copy, &QPushButton::clicked, this, &MainWindow::CopyResults);
     connect(p.exportResults, &QPushButton::clicked, this, &MainWindow::ExportResults);
+    connect(p.options, &QPushButton::clicked, this, &MainWindow::OpenOptions);
     p.find->setEnabled(false);
 
     connect(p.startString->lineEdit(), &QLineEdit::textEdited, this, &MainWindow::OnStartStringEdited);
@@ -832,6 +829,39 @@ void MainWindow::SaveWindowRectangle()
 }
 
 // ---------------------------------------------------------------------------
+// Options
+
+void MainWindow::OpenOptions()
+{
+    if (IsSearchActive())
+        return;
+    const std::int32_t dynamicBefore = m_options.DynamicLimits;
+    OptionsDialog dialog(m_options, m_settings, m_store, this);
+    const int result = dialog.exec();
+    if (result == kResetAllResult) {
+        LoadMainWindowSettings(m_settings, m_inputs, m_options);
+        WriteFields();
+        Reset();
+        ShowSwitches();
+    }
+    ShowWordList();
+    ShowCategories();
+    ShowLimitIndicators();
+    m_tooltips.SetShown(m_options.ShowTips == 1);
+    if (m_options.DynamicLimits != dynamicBefore) {
+        if (m_options.DynamicLimits == 1) {
+            ApplyDynamicLimits(m_panel->maxDepth->value());
+        } else {
+            m_writingFields = true;
+            m_panel->maxWordLen->setValue(m_options.MaxWordLength);
+            m_panel->minWordLen->setValue(m_options.MinWordLength);
+            m_writingFields = false;
+        }
+    }
+    FocusStartString();
+}
+
+// ---------------------------------------------------------------------------
 // Result list commands
 
 void MainWindow::CopyResults()
@@ -934,8 +964,8 @@ void MainWindow::EnableCommand(Command command, bool enabled)
     case Command::Reset: p.reset->setEnabled(enabled); break;
     case Command::Stop: p.stop->setEnabled(enabled); break;
     case Command::Options:
-        p.options->setEnabled(enabled && kOptionsDialogAvailable);
-        m_optionsAction->setEnabled(enabled && kOptionsDialogAvailable);
+        p.options->setEnabled(enabled);
+        m_optionsAction->setEnabled(enabled);
         break;
     }
 }

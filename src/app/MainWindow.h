@@ -106,6 +106,8 @@ private:
     void ShowWordList();
     void ShowLimitIndicators();
 
+    // "Optionen", then what its choices change in this window.
+    void OpenOptions();
     void CopyResults();
     void ExportResults();
     void ShowResultMenu(const QPoint& position);

@@ -505,9 +505,10 @@ private Q_SLOTS:
         WindowFixture fixture;
         ui::MainWindow& window = fixture.Open();
         const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
-                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction")};
+                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
+                                    QStringLiteral("optionsAction")};
         const QStringList greyed{QStringLiteral("findAction"),      QStringLiteral("reworkAction"),
-                                 QStringLiteral("optionsAction"),   QStringLiteral("lookupWordAction"),
+                                 QStringLiteral("lookupWordAction"),
                                  QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
                                  QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
