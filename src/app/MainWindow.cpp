@@ -837,6 +837,7 @@ void MainWindow::OpenOptions()
         return;
     const std::int32_t dynamicBefore = m_options.DynamicLimits;
     OptionsDialog dialog(m_options, m_settings, m_store, this);
+    dialog.SetUpdateCheck([this](QWidget* owner) { CheckForWordListUpdate(owner); });
     const int result = dialog.exec();
     if (result == kResetAllResult) {
         LoadMainWindowSettings(m_settings, m_inputs, m_options);
