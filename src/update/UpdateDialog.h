@@ -71,11 +71,12 @@ public:
     Phase CurrentPhase() const { return m_phase; }
     bool ListInstalled() const { return m_installed; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
     // Escape, the close box and every "&Abbrechen": during a download it asks
     // first, otherwise it closes.
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
