@@ -681,6 +681,8 @@ void MainWindow::StartSearch()
         m_rememberedStart = entered;
         m_historyFlag = false;
     }
+    // What the last run still had on its way must not land in the new one.
+    m_queue.Drain();
     const StartOutcome outcome = m_controller.StartSearch(inputs);
     if (outcome == StartOutcome::NoWordListPath)
         return;

@@ -159,8 +159,12 @@ public:
             Report(position);
             return true;
         }
-        if (restLength < m_settings.minWordLen || m_tally->currentDepth >= static_cast<int>(m_settings.maxDepth))
+        if (restLength < m_settings.minWordLen)
             return true;
+        if (m_tally->currentDepth >= static_cast<int>(m_settings.maxDepth)) {
+            m_tally->depthLimitCut = true;
+            return true;
+        }
         m_path.push_back(position);
         ++m_tally->currentDepth;
         m_tally->deepestDepth = std::max(m_tally->deepestDepth, m_tally->currentDepth);
@@ -202,9 +206,21 @@ private:
         const bool countedHere = m_tally->combinations != countedBefore;
         if (LimitReached())
             return !countedHere || LevelEnds();
+        // Past roomFrom a word leaves enough letters for one more word: where
+        // only the depth limit ends the branch, the run notes that it was cut.
+        const bool depthLimited = m_tally->currentDepth >= static_cast<int>(m_settings.maxDepth) &&
+                                  length >= m_settings.minWordLen;
+        const std::size_t roomFrom =
+            depthLimited ? std::max(shorter, pool.shorterFrom[length - m_settings.minWordLen + 1]) : pool.size;
         std::uint32_t fitting = 0;
-        for (std::size_t i = shorter; i < pool.size; ++i)
+        for (std::size_t i = shorter; i < roomFrom; ++i)
             fitting += letters.Contains(pool.counts[i]);
+        std::uint32_t fittingWithRoom = 0;
+        for (std::size_t i = roomFrom; i < pool.size; ++i)
+            fittingWithRoom += letters.Contains(pool.counts[i]);
+        if (fittingWithRoom > 0)
+            m_tally->depthLimitCut = true;
+        fitting += fittingWithRoom;
         if (fitting == 0)
             return !countedHere || LevelEnds();
         if (countedHere && StopRequested())
@@ -504,6 +520,7 @@ private:
         }
         counters.combinations += share.tally.combinations + 1;
         counters.deepestDepth = std::max(counters.deepestDepth, share.tally.deepestDepth);
+        counters.depthLimitCut = counters.depthLimitCut || share.tally.depthLimitCut;
         return AfterCandidate(share.byWorker ? 1 : share.tally.combinations + 1, position);
     }
 
@@ -602,6 +619,7 @@ void AnagramGenerator::OnTick()
     // A run on several threads may tick before its first share is counted:
     // the hit rate then keeps what it shows.
     ShowCounters(view, m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount);
+    m_context.PublishCounters(m_counters);
     // Once only: an enclosing level may tick again before it reaches its stop
     // check (the message may stay open for seconds).
     if (m_settings.useMaxDuration && !m_timeLimitReached &&

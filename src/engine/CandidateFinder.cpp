@@ -98,10 +98,9 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
     LetterPool pool(start);
     candidates = CandidateList{};
 
-    const int first = standardList
-                          ? store.FindFirstPositionOfLength(std::min<int>(static_cast<int>(startLength),
-                                                                          store.GetLongestWordLength()))
-                          : 0;
+    const int first = standardList ? store.FindFirstPositionOfLength(
+                                         static_cast<int>(std::min(startLength, store.GetLongestWordLength())))
+                                   : 0;
     const int end = store.GetEntryCount();
     std::string entry;
     for (int position = first; position < end; ++position) {
@@ -126,8 +125,10 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
             continue;
         if (!settings.allowNoVowels && HasNoVowel(word))
             continue;
-        if (!pool.Contains(word))
+        if (!pool.Contains(word)) {
+            context.ClockChance();  // a long scan of misfits still shows its time
             continue;
+        }
         std::string candidate(word);
         if (std::none_of(exceptions.begin(), exceptions.end(),
                          [&](const ExceptionEntry& e) { return e.Matches(candidate); }))
@@ -145,9 +146,12 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
     return true;
 }
 
-void BuildLengthIndex(CandidateList& candidates, int longestWordLength)
+void BuildLengthIndex(CandidateList& candidates, std::size_t longestWordLength)
 {
-    std::size_t limit = static_cast<std::size_t>(std::max(longestWordLength, 0)) + 1;
+    // No candidate is longer than the first: lengths above it have no entry
+    // either way, and a huge longest word of a list costs no huge index.
+    const std::size_t longestCandidate = candidates.words.empty() ? 0 : candidates.words.front().size();
+    std::size_t limit = std::min(longestWordLength, longestCandidate) + 1;
     candidates.lengthIndex.assign(limit, -1);
     for (std::size_t p = 0; p < candidates.words.size(); ++p) {
         const std::size_t n = candidates.words[p].size();

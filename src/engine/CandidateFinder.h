@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/SearchRun.h"
 
 namespace quirlbax {
@@ -10,6 +12,6 @@ class WordStore;
 bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunContext& context,
                     CandidateList& candidates);
 
-void BuildLengthIndex(CandidateList& candidates, int longestWordLength);
+void BuildLengthIndex(CandidateList& candidates, std::size_t longestWordLength);
 
 }  // namespace quirlbax

@@ -87,17 +87,35 @@ char CodePointToCp1252(char32_t codePoint)
     return '?';
 }
 
-std::string Utf8ToCp1252(std::string_view utf8)
+namespace {
+
+// The code page form of each character; what has none becomes '?' or is left out.
+std::string ConvertUtf8(std::string_view utf8, bool dropUnmappable)
 {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         char32_t cp = 0;
         const std::size_t length = DecodeUtf8(utf8, pos, cp);
-        out.push_back(length == 0 ? '?' : CodePointToCp1252(cp));
         pos += length == 0 ? 1 : length;
+        const char converted = length == 0 ? '?' : CodePointToCp1252(cp);
+        const bool unmappable = length == 0 || (converted == '?' && cp != U'?');
+        if (!(unmappable && dropUnmappable))
+            out.push_back(converted);
     }
     return out;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8)
+{
+    return ConvertUtf8(utf8, false);
+}
+
+std::string Utf8ToCp1252Dropping(std::string_view utf8)
+{
+    return ConvertUtf8(utf8, true);
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252)

@@ -9,6 +9,9 @@ namespace quirlbax {
 
 // Characters without a Windows-1252 form become '?'; malformed UTF-8 bytes too.
 std::string Utf8ToCp1252(std::string_view utf8);
+// The same for text where '?' means something (patterns, typed fields): a
+// malformed byte or a character without a Windows-1252 form is left out.
+std::string Utf8ToCp1252Dropping(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 // UTF-16LE bytes (as a wide string in a word list archive) to Windows-1252.
 std::string Utf16LeToCp1252(std::string_view bytes);

@@ -86,6 +86,11 @@ StartOutcome SearchController::StartSearch(SearchInputs& inputs)
     ResetDisplays();
     m_candidates = CandidateList{};
     m_counters = SearchCounters{};
+    m_context.PublishCounters(m_counters);
+    {
+        std::lock_guard lock(m_statisticsMutex);
+        m_published = SearchStatistics{};
+    }
     m_view.EnableCommand(Command::Start, false);
     m_view.EnableCommand(Command::Reset, false);
     m_view.EnableCommand(Command::Stop, true);
@@ -169,9 +174,13 @@ void SearchController::SearchWorker()
         m_published.deepestDepth = m_counters.deepestDepth;
         m_published.combinations = m_counters.combinations;
         m_published.elapsedSeconds = m_context.ElapsedSeconds();
+        m_published.depthLimitCut = m_counters.depthLimitCut;
     }
     {
+        // A stop that came after the worker's last check must not outlive the
+        // run: the next own-list load tests the same signal.
         std::lock_guard lock(m_workerMutex);
+        m_stop.Reset();
         m_workerRunning = false;
     }
     m_workerEnded.notify_all();
@@ -213,6 +222,7 @@ void SearchController::RunPhases()
             }
             m_view.SetStatus(status::kGenerating);
             AnagramGenerator generator(m_settings, m_candidates, m_context, m_counters, [this] {
+                m_stop.Set();
                 ShowStoppedState();
                 ShowCounters(m_view, m_counters.deepestDepth, m_counters.combinations, m_counters.resultCount, true);
             });
@@ -250,7 +260,6 @@ void SearchController::AbandonRun()
 // The stop routine's window side; also run by the worker when the time limit is reached.
 void SearchController::ShowStoppedState()
 {
-    m_stop.Set();
     m_view.EnableCommand(Command::Start, m_startFieldHasText);
     m_view.EnableCommand(Command::Reset, true);
     m_view.EnableCommand(Command::Stop, false);
@@ -261,11 +270,21 @@ void SearchController::ShowStoppedState()
 
 void SearchController::StopSearch()
 {
-    m_stop.Set();
-    WaitForWorker(std::chrono::milliseconds(50));
+    {
+        std::lock_guard lock(m_workerMutex);
+        if (m_workerRunning)
+            m_stop.Set();
+    }
+    const bool ended = WaitForWorker(std::chrono::milliseconds(50));
     ShowStoppedState();
-    const SearchStatistics figures = Statistics();
-    ShowCounters(m_view, figures.deepestDepth, figures.combinations, figures.resultCount, true);
+    if (ended) {
+        const SearchStatistics figures = Statistics();
+        ShowCounters(m_view, figures.deepestDepth, figures.combinations, figures.resultCount, true);
+    } else {
+        // The worker is still on its way out: what it showed last is this run's.
+        const SearchCounters shown = m_context.ShownCounters();
+        ShowCounters(m_view, shown.deepestDepth, shown.combinations, shown.resultCount, true);
+    }
 }
 
 bool SearchController::IsSearchActive() const

@@ -49,6 +49,8 @@ struct SearchStatistics {
     int deepestDepth = 1;
     std::uint64_t combinations = 0;
     std::int64_t elapsedSeconds = 0;
+    // Full-anagram mode: one more word per anagram would have searched further.
+    bool depthLimitCut = false;
 };
 
 class SearchController {
@@ -63,8 +65,9 @@ public:
     // On the window's thread. Normalises the inputs in place (and writes them
     // back through the view); starts the worker unless the run is refused.
     StartOutcome StartSearch(SearchInputs& inputs);
-    // The stop routine behind "&A": sets the stop signal, waits briefly for the
-    // worker, and shows the stopped state with the figures reached.
+    // The stop routine behind "&A": sets the stop signal (once, and only while
+    // a worker runs), waits briefly for the worker, and shows the stopped
+    // state with the figures this run has reached.
     void StopSearch();
     bool IsSearchActive() const;
     // Waits at most timeout for the worker to end; true when none runs.
@@ -87,7 +90,7 @@ public:
     // Lines a run on several threads may hold back until their turn; 0 keeps the generator's own.
     void SetBufferedLineBudget(std::size_t lines) { m_bufferedLineBudget = lines; }
 
-    // Valid once the worker has ended or has been told to stop.
+    // The figures of the last run, valid once its worker has ended.
     SearchStatistics Statistics() const;
     AutoResetEvent& StopSignal() { return m_stop; }
 

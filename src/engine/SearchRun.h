@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct SearchCounters {
     // 64 bits: long runs examine more than four billion combinations.
     std::uint64_t combinations = 0;
     std::uint64_t resultCount = 0;
+    // A branch that could have taken one more word ended at the depth limit.
+    bool depthLimitCut = false;
 };
 
 // "%2.2f" of a percentage, as every rate and share is shown.
@@ -118,6 +121,19 @@ public:
     void ResetElapsed() { m_elapsed.store(0); }
     std::int64_t ElapsedSeconds() const { return m_elapsed.load(); }
 
+    // The counters as the run last showed them, for the window's thread while
+    // the run goes on (the worker writes them on every tick).
+    void PublishCounters(const SearchCounters& counters)
+    {
+        std::lock_guard lock(m_shownMutex);
+        m_shown = counters;
+    }
+    SearchCounters ShownCounters() const
+    {
+        std::lock_guard lock(m_shownMutex);
+        return m_shown;
+    }
+
     // Tests with a fake clock read it on every chance.
     void SetClockReadInterval(int interval) { m_clockReadInterval = interval; }
 
@@ -130,6 +146,8 @@ private:
     Clock& m_clock;
     std::atomic<std::int64_t> m_lastTick{0};
     std::atomic<std::int64_t> m_elapsed{0};
+    mutable std::mutex m_shownMutex;
+    SearchCounters m_shown;
     // Written on every chance by the worker thread alone: kept off the cache
     // line of what the other threads of a run read on every pass.
     alignas(64) int m_sinceClockRead = 0;

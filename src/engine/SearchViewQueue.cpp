@@ -101,7 +101,6 @@ void SearchViewQueue::Push(Op op, int foldKey)
 void SearchViewQueue::PushCall(std::function<void(SearchView&)> call)
 {
     if (OnOwnerThread()) {
-        Drain();
         if (m_connected)
             call(m_target);
         return;
@@ -138,7 +137,6 @@ void SearchViewQueue::AddResultLine(const std::string& line, bool sorted)
 void SearchViewQueue::AddResultLines(std::vector<std::string>&& lines, bool sorted)
 {
     if (OnOwnerThread()) {
-        Drain();
         if (m_connected)
             m_target.AddResultLines(std::move(lines), sorted);
         return;
@@ -180,10 +178,8 @@ void SearchViewQueue::FocusInput(InputField field, bool selectAll)
 
 int SearchViewQueue::ShowMessage(const std::string& text, MessageKind kind)
 {
-    if (OnOwnerThread()) {
-        Drain();
+    if (OnOwnerThread())
         return m_connected ? m_target.ShowMessage(text, kind) : kAnswerOk;
-    }
     int answer = kAnswerOk;
     bool answered = false;
     Push(MessageOp{text, kind, &answer, &answered}, kNoFold);

@@ -1,9 +1,12 @@
 #pragma once
-// Carries a worker's view updates to the window's thread. Calls made on the
-// window's thread go straight through (after anything still queued); calls from
-// a worker are queued and replayed in order by Drain(), with consecutive result
-// lines handed over as one batch and repeated field updates folded into the
-// latest value, so a million results do not mean a million repaints.
+// Carries a worker's view updates to the window's thread. Calls from a worker
+// are queued and replayed in order by Drain(), with consecutive result lines
+// handed over as one batch and repeated field updates folded into the latest
+// value, so a million results do not mean a million repaints. Calls made on
+// the window's thread go straight through: what a worker does while the
+// window is busy in a handler (the stop routine) shows after that handler, at
+// the next drain. A handler that must not be painted over by older updates
+// drains first.
 
 #include <condition_variable>
 #include <functional>

@@ -31,14 +31,18 @@ bool IsUpperAscii(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace
 
+void SpellOutUmlauts(std::string& text)
+{
+    ReplaceAll(text, "\xC4", "AE");
+    ReplaceAll(text, "\xD6", "OE");
+    ReplaceAll(text, "\xDC", "UE");
+    ReplaceAll(text, "\xDF", "SS");
+}
+
 std::size_t NormalizeText(std::string& text, bool spellOutUmlauts, std::string_view allowed)
 {
-    if (spellOutUmlauts) {
-        ReplaceAll(text, "\xC4", "AE");
-        ReplaceAll(text, "\xD6", "OE");
-        ReplaceAll(text, "\xDC", "UE");
-        ReplaceAll(text, "\xDF", "SS");
-    }
+    if (spellOutUmlauts)
+        SpellOutUmlauts(text);
     while (text.find("  ") != std::string::npos)
         ReplaceAll(text, "  ", " ");
     while (ContainsAny(text, {"#+", "+#", "##", "#?", "?#"})) {

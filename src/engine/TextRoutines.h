@@ -20,6 +20,9 @@ inline constexpr std::string_view kAllowExceptionChars = " ?+#";
 std::size_t NormalizeText(std::string& text, bool spellOutUmlauts, std::string_view allowed);
 std::size_t NormalizeTextDefault(std::string& text, std::string_view allowed);
 
+// Ä, Ö, Ü and ß as AE, OE, UE and SS; everything else stays.
+void SpellOutUmlauts(std::string& text);
+
 // Multiset containment of word's bytes in pool's bytes.
 bool ContainsLetters(std::string_view pool, std::string_view word);
 // As ContainsLetters; on success remainder gets pool minus one occurrence of each

@@ -21,14 +21,14 @@ struct NaturalnessWeights {
     double rankOffset = 50;
     // An unlisted word, and the extra for one of three letters or fewer
     // (mostly abbreviations and odd short forms).
-    double unknownCost = 19;
+    double unknownCost = 22;
     double shortUnknownCost = 2;
     // A form with an inflection ending whose stem is listed.
-    double inflectionCost = 1.5;
+    double inflectionCost = 3;
     // Every word after the first, and the weakest word counted once more
     // at this share.
     double extraWordCost = 3;
-    double weakestShare = 0.5;
+    double weakestShare = 1;
     // A word that is repeated in the line.
     double repeatCost = 4;
 };

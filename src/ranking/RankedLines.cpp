@@ -5,9 +5,13 @@
 
 namespace quirlbax {
 
-bool RanksBefore(const ScoredLine& a, const ScoredLine& b)
+bool RanksBefore(const ScoredLine& a, const ScoredLine& b, ListOrder order)
 {
-    return a.score != b.score ? a.score > b.score : a.position < b.position;
+    if (a.score != b.score)
+        return a.score > b.score;
+    if (order == ListOrder::Alphabetical && a.line != b.line)
+        return a.line < b.line;
+    return a.position < b.position;
 }
 
 std::vector<std::uint32_t> RankOrder(const std::vector<std::string_view>& lines, const NaturalnessScorer& scorer)
@@ -25,32 +29,37 @@ std::vector<std::uint32_t> RankOrder(const std::vector<std::string_view>& lines,
     return order;
 }
 
-void SortRanked(std::vector<ScoredLine>& lines)
+void SortRanked(std::vector<ScoredLine>& lines, ListOrder order)
 {
-    std::sort(lines.begin(), lines.end(), RanksBefore);
+    std::sort(lines.begin(), lines.end(),
+              [order](const ScoredLine& a, const ScoredLine& b) { return RanksBefore(a, b, order); });
 }
 
 void BestLines::Offer(std::string_view line, double score, std::uint64_t position)
 {
     if (m_capacity == 0)
         return;
+    const auto before = [this](const ScoredLine& a, const ScoredLine& b) { return Before(a, b); };
     if (m_heap.size() == m_capacity) {
         // Only a line that beats the weakest kept one gets in.
-        if (!RanksBefore(ScoredLine{score, position, {}}, m_heap.front()))
+        if (score < m_heap.front().score)
+            return;  // most lines: no copy needed to see that
+        ScoredLine offered{score, position, std::string(line)};
+        if (!Before(offered, m_heap.front()))
             return;
-        std::pop_heap(m_heap.begin(), m_heap.end(), RanksBefore);
-        m_heap.back() = ScoredLine{score, position, std::string(line)};
+        std::pop_heap(m_heap.begin(), m_heap.end(), before);
+        m_heap.back() = std::move(offered);
     } else {
         m_heap.push_back(ScoredLine{score, position, std::string(line)});
     }
-    std::push_heap(m_heap.begin(), m_heap.end(), RanksBefore);
+    std::push_heap(m_heap.begin(), m_heap.end(), before);
 }
 
 std::vector<ScoredLine> BestLines::TakeBest()
 {
     std::vector<ScoredLine> best = std::move(m_heap);
     m_heap.clear();
-    SortRanked(best);
+    SortRanked(best, m_order);
     return best;
 }
 

@@ -104,23 +104,40 @@ void AppendNumber(std::string& out, std::uint64_t value, int bytes)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// The tag, the schema and the class name; error says what did not match.
+bool ReadClassHeader(Reader& in, std::string& error)
+{
+    std::uint16_t tag = 0, schema = 0, nameLength = 0;
+    std::string_view name;
+    if (!in.Number(tag) || tag != kNewClassTag) {
+        error = "not a string array archive (no new-class tag)";
+        return false;
+    }
+    if (!in.Number(schema) || !in.Number(nameLength) || nameLength >= kMaxClassNameLength ||
+        !in.Bytes(nameLength, name) || name != kClassName || schema != 0) {
+        error = "wrong class name or schema";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+static_assert(kArchiveHeaderSize == 6 + kClassName.size());
+
+bool HasArchiveHeader(std::string_view head)
+{
+    Reader in(head);
+    std::string error;
+    return ReadClassHeader(in, error);
+}
 
 ArchiveReadResult ParseStringArchive(std::string_view file)
 {
     ArchiveReadResult result;
     Reader in(file);
-    std::uint16_t tag = 0, schema = 0, nameLength = 0;
-    std::string_view name;
-    if (!in.Number(tag) || tag != kNewClassTag) {
-        result.error = "not a string array archive (no new-class tag)";
+    if (!ReadClassHeader(in, result.error))
         return result;
-    }
-    if (!in.Number(schema) || !in.Number(nameLength) || nameLength >= kMaxClassNameLength ||
-        !in.Bytes(nameLength, name) || name != kClassName || schema != 0) {
-        result.error = "wrong class name or schema";
-        return result;
-    }
     std::uint32_t count = 0;
     if (!ReadCount(in, count)) {
         result.error = "truncated entry count";

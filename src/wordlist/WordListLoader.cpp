@@ -1,7 +1,11 @@
 #include "wordlist/WordListLoader.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <istream>
+#include <new>
+#include <system_error>
 
 #include "engine/Codepage.h"
 #include "engine/StopSignal.h"
@@ -12,71 +16,165 @@
 
 namespace quirlbax {
 
-bool ReadWholeFile(const std::string& path, std::string& contents)
+namespace {
+
+constexpr const char* kOutOfMemory = "zu wenig Arbeitsspeicher";
+
+bool Fail(std::string* why, std::string reason)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
+    if (why)
+        *why = std::move(reason);
+    return false;
+}
+
+// The German words for what the system said about a path.
+std::string ReasonOf(const std::error_code& error)
+{
+    switch (static_cast<std::errc>(error.value())) {
+    case std::errc::no_such_file_or_directory: return "Datei nicht gefunden";
+    case std::errc::permission_denied: return "Zugriff verweigert";
+    case std::errc::not_a_directory: return "ein Teil des Pfads ist kein Ordner";
+    case std::errc::too_many_symbolic_link_levels: return "zu viele symbolische Verknüpfungen";
+    case std::errc::is_a_directory: return "ist ein Ordner";
+    default: return "nicht lesbar (" + error.message() + ")";
+    }
+}
+
+// Only a regular file (and, for a user list, a pipe) is a list: a folder or a
+// device would be read without end or with a size that means nothing.
+bool IsListFile(const std::string& path, bool pipeAllowed, std::string* why)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        return Fail(why, ReasonOf(error));
+    if (std::filesystem::is_directory(status))
+        return Fail(why, "ist ein Ordner");
+    if (std::filesystem::is_regular_file(status) || (pipeAllowed && std::filesystem::is_fifo(status)))
+        return true;
+    return Fail(why, "keine gewöhnliche Datei");
+}
+
+bool Open(const std::string& path, bool pipeAllowed, std::ifstream& file, std::string* why)
+{
+    if (!IsListFile(path, pipeAllowed, why))
         return false;
+    errno = 0;
+    file.open(path, std::ios::binary);
+    if (!file)
+        return Fail(why, ReasonOf(std::error_code(errno != 0 ? errno : EIO, std::generic_category())));
+    return true;
+}
+
+// A UTF-8 byte order mark at the start of a file is no part of its first word.
+void DropByteOrderMark(std::string& line)
+{
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0)
+        line.erase(0, 3);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& contents, std::string* why)
+{
+    std::ifstream file;
+    if (!Open(path, false, file, why))
+        return false;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return Fail(why, ReasonOf(error));
     // One read into a buffer of the file's size: word lists are megabytes, and
     // a growing buffer would copy them several times.
-    const std::streamoff size = file.tellg();
-    if (size < 0 || !file.seekg(0))
-        return false;
     contents.resize(static_cast<std::size_t>(size));
-    return static_cast<bool>(file.read(contents.data(), size));
+    if (!file.read(contents.data(), static_cast<std::streamsize>(size)))
+        return Fail(why, "Lesefehler");
+    return true;
 }
 
 bool LoadStandardList(WordStore& store, const std::string& path, std::string* why)
 {
-    auto fail = [&](std::string reason) {
-        if (why)
-            *why = std::move(reason);
+    std::ifstream file;
+    if (!Open(path, false, file, why))
         return false;
-    };
-    std::string file;
-    if (!ReadWholeFile(path, file))
-        return fail("cannot open " + path);
-    ArchiveReadResult archive = ParseStringArchive(file);
-    if (!archive.ok)
-        return fail(archive.error);
-    // The length index is built from the first word: a list needs a version entry and one word.
-    if (archive.entries.Count() < 2 || archive.entries.At(1).size() < 2)
-        return fail("no word after the version entry");
-    if (archive.entries.Count() > kSeedTableSize)
-        return fail("more entries than the scrambling covers");
-    store.AdoptStandardEntries(std::move(archive.entries));
-    return true;
+    try {
+        // The class header first: a file that is no list is refused before it is read.
+        std::string contents(kArchiveHeaderSize, '\0');
+        file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+        if (!HasArchiveHeader(std::string_view(contents).substr(0, static_cast<std::size_t>(file.gcount()))))
+            return Fail(why, "keine Wortliste (falscher Dateikopf)");
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (error)
+            return Fail(why, ReasonOf(error));
+        if (size < kArchiveHeaderSize)
+            return Fail(why, "Lesefehler");
+        contents.resize(static_cast<std::size_t>(size));
+        const auto rest = static_cast<std::streamsize>(contents.size() - kArchiveHeaderSize);
+        if (!file.read(contents.data() + kArchiveHeaderSize, rest))
+            return Fail(why, "Lesefehler");
+        ArchiveReadResult archive = ParseStringArchive(contents);
+        if (!archive.ok)
+            return Fail(why, "beschädigte Wortliste (" + archive.error + ")");
+        // The length index is built from the first word: a list needs a version entry and one word.
+        if (archive.entries.Count() < 2 || archive.entries.At(1).size() < 2)
+            return Fail(why, "kein Wort nach dem Versionseintrag");
+        if (archive.entries.Count() > kSeedTableSize)
+            return Fail(why, "mehr Einträge, als die Verschlüsselung abdeckt");
+        store.AdoptStandardEntries(std::move(archive.entries));
+        return true;
+    } catch (const std::bad_alloc&) {
+        store.ClearWordStore();
+        return Fail(why, kOutOfMemory);
+    }
 }
 
-UserListResult LoadUserList(WordStore& store, const std::string& path, AutoResetEvent& stopSignal)
+UserListResult LoadUserList(WordStore& store, std::istream& input, AutoResetEvent& stopSignal, std::string* why)
 {
-    std::string file;
-    if (!ReadWholeFile(path, file))
-        return UserListResult::CannotOpen;
-    // Linux users write UTF-8; anything that is not valid UTF-8 is the classic code page.
-    if (LooksLikeUtf8(file))
-        file = Utf8ToCp1252(file);
-    store.Reserve(static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1, file.size());
-    std::size_t start = 0;
-    while (start < file.size()) {
-        std::size_t end = file.find('\n', start);
-        if (end == std::string::npos)
-            end = file.size();
-        std::size_t lineEnd = end;
-        if (lineEnd > start && file[lineEnd - 1] == '\r')
-            --lineEnd;
-        if (stopSignal.Test()) {
-            store.ClearWordStore();
-            return UserListResult::Stopped;
+    try {
+        std::string line;
+        for (bool first = true; std::getline(input, line); first = false) {
+            if (stopSignal.Test()) {
+                store.ClearWordStore();
+                return UserListResult::Stopped;
+            }
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (first)
+                DropByteOrderMark(line);
+            // Linux users write UTF-8; a line that is not valid UTF-8 is the classic code page.
+            if (LooksLikeUtf8(line))
+                line = Utf8ToCp1252(line);
+            store.AddUserWord(std::move(line));
         }
-        store.AddUserWord(file.substr(start, lineEnd - start));
-        start = end + 1;
+        if (input.bad()) {
+            store.ClearWordStore();
+            Fail(why, "Lesefehler");
+            return UserListResult::CannotOpen;
+        }
+        store.RemoveRepeatedWords();
+        return UserListResult::Loaded;
+    } catch (const std::bad_alloc&) {
+        store.ClearWordStore();
+        Fail(why, kOutOfMemory);
+        return UserListResult::CannotOpen;
     }
-    return UserListResult::Loaded;
+}
+
+UserListResult LoadUserList(WordStore& store, const std::string& path, AutoResetEvent& stopSignal, std::string* why)
+{
+    std::ifstream file;
+    if (!Open(path, true, file, why))
+        return UserListResult::CannotOpen;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error)
+        store.Reserve(0, static_cast<std::size_t>(size));
+    return LoadUserList(store, file, stopSignal, why);
 }
 
 bool LoadWordList(WordStore& store, const std::string& standardListPath, const std::string& userListPath,
-                  AutoResetEvent& stopSignal, MessageSink& messages)
+                  AutoResetEvent& stopSignal, MessageSink& messages, std::string* why)
 {
     ListSource chosen{store.ChoosesStandardList(), store.ChoosesStandardList() ? standardListPath : userListPath};
     if (store.GetEntryCount() > 0) {
@@ -85,12 +183,12 @@ bool LoadWordList(WordStore& store, const std::string& standardListPath, const s
         store.ClearWordStore();  // it holds what an earlier choice named
     }
     if (chosen.standardList) {
-        if (LoadStandardList(store, standardListPath)) {
+        if (LoadStandardList(store, standardListPath, why)) {
             store.SetLoadedFrom(std::move(chosen));
             return true;
         }
     } else {
-        switch (LoadUserList(store, userListPath, stopSignal)) {
+        switch (LoadUserList(store, userListPath, stopSignal, why)) {
         case UserListResult::Loaded:
             store.SetLoadedFrom(std::move(chosen));
             return true;

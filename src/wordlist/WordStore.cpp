@@ -63,8 +63,10 @@ std::pair<std::string_view, std::string_view> WordStore::SplitEntry(std::string_
 
 int WordStore::FindFirstPositionOfLength(int length) const
 {
-    const int key = std::min(length, m_longestWordLength);
-    if (key < 0 || key >= static_cast<int>(m_lengthIndex.size()) || m_lengthIndex[key] < 0)
+    if (length < 0)
+        return 0;
+    const std::size_t key = std::min(static_cast<std::size_t>(length), m_longestWordLength);
+    if (key >= m_lengthIndex.size() || m_lengthIndex[key] < 0)
         return 0;
     return m_lengthIndex[key];
 }
@@ -116,8 +118,40 @@ void WordStore::ClearIfNotChosen()
 void WordStore::AddUserWord(std::string line)
 {
     ToUpperCp1252(line);
-    m_longestWordLength = std::max(m_longestWordLength, static_cast<int>(line.size()));
+    SpellOutUmlauts(line);
+    m_longestWordLength = std::max(m_longestWordLength, line.size());
     m_entries.Append(line);
+}
+
+void WordStore::RemoveRepeatedWords()
+{
+    // Positions in word order find the repeats with one sort; the entries are
+    // then moved up in place, first occurrences in their original order.
+    const std::size_t count = m_entries.Count();
+    std::vector<std::size_t> byWord(count);
+    for (std::size_t i = 0; i < count; ++i)
+        byWord[i] = i;
+    std::sort(byWord.begin(), byWord.end(), [&](std::size_t a, std::size_t b) {
+        const int order = m_entries.At(a).compare(m_entries.At(b));
+        return order < 0 || (order == 0 && a < b);
+    });
+    std::vector<bool> repeated(count, false);
+    for (std::size_t i = 1; i < count; ++i)
+        if (m_entries.At(byWord[i]) == m_entries.At(byWord[i - 1]))
+            repeated[byWord[i]] = true;
+    byWord = {};
+    std::size_t kept = 0;
+    std::uint64_t end = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (repeated[i])
+            continue;
+        const std::string_view word = m_entries.At(i);
+        std::copy(word.begin(), word.end(), m_entries.bytes.begin() + static_cast<std::ptrdiff_t>(end));
+        end += word.size();
+        m_entries.offsets[++kept] = end;
+    }
+    m_entries.offsets.resize(kept + 1);
+    m_entries.bytes.resize(end);
 }
 
 void WordStore::Reserve(std::size_t entries, std::size_t bytes)
@@ -131,8 +165,8 @@ void WordStore::AdoptStandardEntries(PackedEntries entries)
     m_entries = std::move(entries);
     m_lengthIndex.clear();
     // The first word is the longest: the producer orders the list by falling length.
-    m_longestWordLength = static_cast<int>(m_entries.At(1).size()) - 2;
-    m_lengthIndex.assign(static_cast<std::size_t>(std::max(m_longestWordLength, 0)) + 1, -1);
+    m_longestWordLength = m_entries.At(1).size() - 2;
+    m_lengthIndex.assign(m_longestWordLength + 1, -1);
     std::size_t previous = m_lengthIndex.size();
     for (std::size_t p = 1; p < m_entries.Count(); ++p) {
         // Unsigned on purpose: an entry shorter than its code wraps and never counts.

@@ -46,7 +46,7 @@ public:
     int GetEntryCount() const { return static_cast<int>(m_entries.Count()); }
     int GetFirstWordPosition() const;
     int GetWordCount() const { return GetEntryCount() - GetFirstWordPosition(); }
-    int GetLongestWordLength() const { return m_longestWordLength; }
+    std::size_t GetLongestWordLength() const { return m_longestWordLength; }
     std::string GetEntry(int position) const;
     // GetEntry without an allocation when out already has room.
     void GetEntryInto(int position, std::string& out) const;
@@ -58,7 +58,12 @@ public:
     std::string GetWordListVersion() const;
 
     void ClearWordStore();
+    // An own-list line, prepared as the standard list's producer prepares its
+    // words: upper case, umlauts and sharp s spelled out, nothing else changed.
     void AddUserWord(std::string line);
+    // Keeps the first of each word an own list holds more than once (Mops,
+    // MOPS), so that every anagram is listed once.
+    void RemoveRepeatedWords();
     // Room for that many user words of that many bytes in all, so that a long
     // list is not copied as it grows.
     void Reserve(std::size_t entries, std::size_t bytes);
@@ -80,7 +85,7 @@ private:
     const OptionValues& m_options;
     std::optional<ListSource> m_loadedFrom;
     PackedEntries m_entries;
-    int m_longestWordLength = 0;
+    std::size_t m_longestWordLength = 0;
     // Word length -> position of the first standard-list word of that length.
     // Lengths are small, so a vector indexed by length serves as the map (-1: absent).
     std::vector<int> m_lengthIndex;

@@ -94,8 +94,10 @@ public:
             at = blank + 1;
         }
 
-        // Candidates: every entry of the store, in order.
-        for (int p = m_store.GetFirstWordPosition(); p < m_store.GetEntryCount(); ++p) {
+        // Candidates: every entry of the store, in order; a standard list from
+        // its first word as long as the start letters (or as its longest word,
+        // when shorter), or from position 0 when it has no word of that length.
+        for (int p = FirstScannedPosition(start.size()); p < m_store.GetEntryCount(); ++p) {
             std::string word = m_store.GetEntry(p);
             if (m_store.UsesStandardList()) {
                 if (!m_store.IsCategoryCodeEnabled(word.substr(word.size() - 2)))
@@ -108,13 +110,13 @@ public:
                 continue;
             if (word.size() < m_inputs.minWordLen || word.size() > m_inputs.maxWordLen)
                 continue;
-            std::string unused;
-            if ((!presetsInUse && word == start) || (!m_options.AllowNoVowels && HasNoVowel(word)) ||
-                !SubtractLetters(start, word, unused))
+            if ((!presetsInUse && word == start) || (!m_options.AllowNoVowels && HasNoVowel(word)))
                 continue;
-            if (m_inputs.disableExceptions || !IsException(word, exceptionList))
+            std::string unused;
+            const bool fits = SubtractLetters(start, word, unused);
+            if (fits && (m_inputs.disableExceptions || !IsException(word, exceptionList)))
                 m_candidates.push_back(word);
-            ClockChance(false);  // for every word that fits, listed or not
+            ClockChance(false);  // for every word the letter test looked at, fitting or not
         }
         std::stable_sort(m_candidates.begin(), m_candidates.end(),
                          [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -132,8 +134,8 @@ public:
         return m_outcome;
     }
 
-    // Chances the run gave the clock: one per word that fits the start
-    // letters, then one per examined combination.
+    // Chances the run gave the clock: one per word that reached the letter
+    // test, then one per examined combination.
     std::uint64_t Chances() const { return m_chances; }
     // Chances given for examined words where the stop signal is looked at in
     // a special way: full anagrams (the result limit may be reached on one)
@@ -142,6 +144,19 @@ public:
     const std::vector<std::uint64_t>& LevelEndChances() const { return m_levelEndChances; }
 
 private:
+    int FirstScannedPosition(std::size_t startLength) const
+    {
+        if (!m_store.UsesStandardList())
+            return 0;
+        auto lengthAt = [&](int p) { return m_store.GetEntry(p).size() - 2; };
+        const std::size_t wanted = std::min(startLength, lengthAt(1));
+        for (int p = 1; p < m_store.GetEntryCount(); ++p)
+            if (lengthAt(p) == wanted)
+                return p;
+        return 0;
+    }
+
+
     static bool IsException(const std::string& word, const std::vector<std::string>& entries)
     {
         for (std::string entry : entries) {

@@ -110,12 +110,28 @@ TEST(CandidateFinder, ExceptionsRemoveWordsAndPatterns)
     }
 }
 
-TEST(CandidateFinder, OwnListWordsAreNeverNormalised)
+// The regular expression library gives up on some matches as too costly;
+// such a word counts as not matching, and the scan goes on.
+TEST(CandidateFinder, APatternTooCostlyToMatchDoesNotMatch)
 {
-    Engine engine({"\xC4PFEL", "APFEL"});
-    SearchSettings settings = Letters("AEPFEL");
+    const std::string word(26, 'A');
+    Engine engine({word, "AAA"});
+    std::string costly;
+    for (int i = 0; i < 26; ++i)
+        costly += "?A";
+    SearchSettings settings = Letters(word + "A", 1, 2);
     settings.candidateMode = true;
-    EXPECT_EQ(engine.Candidates(settings), (Words{"APFEL"}));
+    settings.maxWordLen = 30;
+    settings.exceptions = {costly + "B", "AAA"};
+    EXPECT_EQ(engine.Candidates(settings), (Words{word}));
+}
+
+TEST(CandidateFinder, OwnListWordsMeetTheSpelledOutStartLetters)
+{
+    Engine engine({"\xC4PFEL", "APFEL", "B\xC4R"});
+    SearchSettings settings = Letters("AEPFELBR");
+    settings.candidateMode = true;
+    EXPECT_EQ(engine.Candidates(settings), (Words{"AEPFEL", "APFEL", "BAER"}));
 }
 
 TEST(CandidateFinder, StandardListScanSkipsLongerWordsAndHiddenCategories)

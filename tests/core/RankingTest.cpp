@@ -50,6 +50,11 @@ struct OrderCase {
     bool withRanks;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* out)
+{
+    *out << c.why;
+}
+
 class ScorerOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ScorerOrderTest, BetterLineScoresHigher)
@@ -89,7 +94,9 @@ TEST(RankOrderTest, BestFirstAndTiesKeepListOrder)
 }
 
 // --best N has to give the first N lines of the full ranking, ties included.
-TEST(BestLinesTest, KeepsTheFirstLinesOfTheFullRanking)
+class BestLinesTest : public ::testing::TestWithParam<ListOrder> {};
+
+TEST_P(BestLinesTest, KeepsTheFirstLinesOfTheFullRanking)
 {
     const NaturalnessScorer scorer(MakeRanks());
     const std::vector<std::string> lines = {"WAMS ZUNFT", "HAUS MANN", "QXZYW", "MANN HAUS", "ROSE GARTEN",
@@ -97,9 +104,9 @@ TEST(BestLinesTest, KeepsTheFirstLinesOfTheFullRanking)
     std::vector<ScoredLine> all;
     for (std::size_t i = 0; i < lines.size(); ++i)
         all.push_back({scorer.Score(lines[i]), i, lines[i]});
-    SortRanked(all);
+    SortRanked(all, GetParam());
     for (std::size_t n : {0u, 1u, 3u, 4u, 9u, 10u, 25u}) {
-        BestLines best(n);
+        BestLines best(n, GetParam());
         for (std::size_t i = 0; i < lines.size(); ++i)
             best.Offer(lines[i], scorer.Score(lines[i]), i);
         const std::vector<ScoredLine> kept = best.TakeBest();
@@ -107,6 +114,20 @@ TEST(BestLinesTest, KeepsTheFirstLinesOfTheFullRanking)
         for (std::size_t i = 0; i < kept.size(); ++i)
             EXPECT_EQ(kept[i].position, all[i].position) << "n " << n << " place " << i;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothListOrders, BestLinesTest, ::testing::Values(ListOrder::Arrival, ListOrder::Alphabetical));
+
+TEST(SortRankedTest, EqualScoresFollowTheListOrder)
+{
+    const std::vector<ScoredLine> lines = {{-3, 0, "ZUNFT WAMS"}, {-1, 1, "MANN"}, {-3, 2, "WAMS ZUNFT"}};
+    std::vector<ScoredLine> byArrival = lines;
+    SortRanked(byArrival, ListOrder::Arrival);
+    EXPECT_EQ(byArrival[1].line, "ZUNFT WAMS");
+    std::vector<ScoredLine> alphabetical = lines;
+    SortRanked(alphabetical, ListOrder::Alphabetical);
+    EXPECT_EQ(alphabetical[1].line, "WAMS ZUNFT");
+    EXPECT_EQ(alphabetical[0].line, "MANN");
 }
 
 }  // namespace

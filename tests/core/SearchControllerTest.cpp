@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "engine/SearchController.h"
+#include "engine/SearchViewQueue.h"
+#include "wordlist/WordListLoader.h"
 #include "settings/OptionValues.h"
 #include "TestSupport.h"
 #include "wordlist/WordStore.h"
@@ -182,6 +186,104 @@ TEST(SearchRun, StopDuringTheCandidateScanAbandonsTheRun)
     EXPECT_TRUE(run.view.Lines().empty());
     EXPECT_TRUE(run.view.commands[Command::Start]);
     EXPECT_FALSE(run.view.commands[Command::Stop]);
+}
+
+namespace {
+
+// Holds the worker at its first reading of the clock until the stop signal is
+// set: a stop then finds the worker in the middle of the candidate scan, and
+// the worker sees it at its next check, within the stop routine's wait.
+class HoldUntilStopClock final : public Clock {
+public:
+    std::int64_t NowSeconds() override
+    {
+        if (std::this_thread::get_id() != m_windowThread && !m_held.exchange(true)) {
+            const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+            while (!stop->IsSet() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+        }
+        return 1000;
+    }
+    bool Held() const { return m_held.load(); }
+    AutoResetEvent* stop = nullptr;
+
+private:
+    const std::thread::id m_windowThread = std::this_thread::get_id();
+    std::atomic<bool> m_held{false};
+};
+
+}  // namespace
+
+// The window shows a worker's updates after the stop routine that runs while
+// the worker ends: "&A" during the scan ends with "Suche abgebrochen.", and
+// the stop signal, set once, does not outlive the run.
+TEST(SearchRun, StopDuringTheScanEndsWithTheWorkersStatusAndNoStaleSignal)
+{
+    TempFile file("wordlist.dat");
+    file.Write(StandardArchive(kWords));
+    OptionValues options;
+    WordStore store(options);
+    RecordingView window;
+    SearchViewQueue queue(window);
+    HoldUntilStopClock clock;
+    SearchController controller(store, options, queue, clock, file.Path());
+    clock.stop = &controller.StopSignal();
+    controller.SetClockReadInterval(1);
+    SearchInputs inputs;
+    inputs.startString = "ANNATOR";
+    ASSERT_EQ(controller.StartSearch(inputs), StartOutcome::Started);
+    const auto deadline = std::chrono::steady_clock::now() + kGenerous;
+    while (!clock.Held() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    // As the window's stop handler: what came before the stop shows first.
+    queue.Drain();
+    controller.StopSearch();
+    ASSERT_TRUE(controller.WaitForWorker(kGenerous));
+    queue.Drain();
+    const std::vector<std::string>& statuses = window.statuses;
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses[statuses.size() - 2], status::kStoppedByUser);
+    EXPECT_EQ(statuses.back(), status::kAbandoned);
+    EXPECT_FALSE(controller.StopSignal().IsSet());
+
+    // So an own list loaded with the same signal afterwards loads.
+    TempFile own("own.txt");
+    own.Write("haus\n");
+    OptionValues ownOptions;
+    ownOptions.UseStandardList = 1;
+    WordStore ownStore(ownOptions);
+    EXPECT_TRUE(LoadWordList(ownStore, "", own.Path(), controller.StopSignal(), window));
+}
+
+// A worker that has not ended within the stop routine's wait leaves the
+// figures of its own run on show, not those of the run before.
+TEST(SearchRun, StopShowsTheFiguresOfTheCurrentRun)
+{
+    SearchFixture run(kWords);
+    run.options.UseFemaleNames = 1;
+    run.Complete("ANNATOR");
+    ASSERT_EQ(run.view.numbers[DisplayField::Combinations], 8u);
+    run.controller.PauseWorker();  // the worker cannot end within the wait
+    run.Start("TIERHAUS");
+    run.controller.StopSearch();
+    EXPECT_EQ(run.view.numbers[DisplayField::Combinations], 0u);
+    EXPECT_EQ(run.view.numbers[DisplayField::AnagramCount], 0u);
+    EXPECT_EQ(run.view.numbers[DisplayField::DeepestDepth], 1u);
+    run.controller.ResumeWorker();
+    ASSERT_TRUE(run.controller.WaitForWorker(kGenerous));
+    EXPECT_FALSE(run.controller.StopSignal().IsSet());
+}
+
+// The one-second clock gets its chance after the letter test whether the
+// word passes or not: a scan of misfits still shows its time.
+TEST(SearchRun, TheClockRunsDuringAScanOfMisfits)
+{
+    RacingClock clock;  // a second later on every reading
+    SearchFixture run({{"BAUM", 1}, {"HAUS", 1}, {"TIER", 1}, {"PST", 1}}, &clock);
+    run.controller.SetClockReadInterval(1);
+    run.Complete("ANNATOR");
+    EXPECT_EQ(run.view.texts[DisplayField::Duration], "00:00:03");  // PST fails the vowel test first
+    EXPECT_EQ(run.controller.Statistics().elapsedSeconds, 3);
 }
 
 TEST(SearchRun, StopDuringGenerationKeepsTheResultsFoundSoFar)

@@ -64,13 +64,18 @@ TEST(SearchViewQueue, ReplaysWorkerUpdatesInOrderWithBatchesAndFoldedFields)
     EXPECT_EQ(window.results[500], "LINE500");
 }
 
-TEST(SearchViewQueue, CallsOnTheWindowThreadComeAfterWhatIsQueued)
+// A window handler's own updates take effect at once; what the worker does
+// meanwhile shows after the handler, at the next drain (so "&A" during the
+// candidate search ends with the worker's "Suche abgebrochen.").
+TEST(SearchViewQueue, CallsOnTheWindowThreadGoStraightThroughAndTheWorkersFollow)
 {
     BatchCountingView window;
     SearchViewQueue queue(window);
     std::thread([&] { queue.SetStatus("vom Worker"); }).join();
-    queue.SetStatus("vom Fenster");  // drains first, then goes straight through
-    EXPECT_EQ(window.log, (std::vector<std::string>{"status vom Worker", "status vom Fenster"}));
+    queue.SetStatus("vom Fenster");
+    EXPECT_EQ(window.log, (std::vector<std::string>{"status vom Fenster"}));
+    queue.Drain();
+    EXPECT_EQ(window.log, (std::vector<std::string>{"status vom Fenster", "status vom Worker"}));
 }
 
 TEST(SearchViewQueue, AWorkerWaitsForTheAnswerToItsQuestion)

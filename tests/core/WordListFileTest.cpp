@@ -185,7 +185,9 @@ TEST(WordListFiles, RejectsBrokenStandardListsAndStaysEmpty)
     EXPECT_TRUE(loaded.messages.empty());
 }
 
-TEST(WordListFiles, ReadsUserListsInEitherEncodingAndLineEnd)
+// Own-list words are prepared as the standard list's producer prepares its
+// words, so that they meet the spelled-out start string; a word is kept once.
+TEST(WordListFiles, ReadsAndPreparesUserLists)
 {
     struct Case {
         const char* what;
@@ -195,8 +197,14 @@ TEST(WordListFiles, ReadsUserListsInEitherEncodingAndLineEnd)
     const Case cases[] = {
         {"CR LF, last line without line end", "abc\r\nDef", {"ABC", "DEF"}},
         {"LF and an empty line", "haus\n\nbaum\n", {"HAUS", "", "BAUM"}},
-        {"UTF-8 umlauts", "äpfel\nSTRAßE\n", {"ÄPFEL", "STRAßE"}},
-        {"Windows-1252 umlauts", "\xE4pfel\n", {"ÄPFEL"}},
+        {"UTF-8 umlauts spelled out", "äpfel\nÖl\nÜBEL\n", {"AEPFEL", "OEL", "UEBEL"}},
+        {"ß spelled out", "Straße\nfuß\n", {"STRASSE", "FUSS"}},
+        {"Windows-1252 umlauts and ß", "\xE4pfel\nstra\xDF" "e\n", {"AEPFEL", "STRASSE"}},
+        {"a word more than once is kept once", "Mops\nMOPS\nOtto\nmops\n", {"MOPS", "OTTO"}},
+        {"the same after spelling out", "Bär\nBAER\n", {"BAER"}},
+        {"the same but for CR LF", "Mops\r\nMops\n", {"MOPS"}},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBFhaus\n", {"HAUS"}},
+        {"other characters stay", "O'Neil-2 é\n", {"O'NEIL-2 É"}},
         {"empty file", "", {}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/Codepage.h"
 #include "engine/StopSignal.h"
 #include "settings/OptionValues.h"
@@ -91,20 +93,23 @@ TEST(WordStore, CategoryCodesFollowTheSwitches)
     EXPECT_EQ(DecodeCategoryCode("-1"), 0xFF);
 }
 
-TEST(WordStore, UserListLinesAreUpperCasedAsTheyStand)
+TEST(WordStore, UserListLinesArePreparedAsTheStandardListsWords)
 {
     OptionValues options;
     options.UseStandardList = 1;
     WordStore store(options);
-    for (const char* line : {"haus", "\xF6l", "", "stra\xDF" "e"})
+    for (const char* line : {"haus", "\xF6l", "", "stra\xDF" "e", "o'neil-2"})
         store.AddUserWord(line);
-    EXPECT_EQ(store.GetWordCount(), 4);
+    EXPECT_EQ(store.GetWordCount(), 5);
     EXPECT_EQ(store.GetFirstWordPosition(), 0);
     EXPECT_EQ(store.GetEntry(0), "HAUS");
-    EXPECT_EQ(store.GetEntry(1), "\xD6L");
+    EXPECT_EQ(store.GetEntry(1), "OEL");
     EXPECT_EQ(store.GetEntry(2), "");
-    EXPECT_EQ(store.GetEntry(3), "STRA\xDF" "E");  // ß has no upper-case form
-    EXPECT_EQ(store.GetLongestWordLength(), 6);
+    EXPECT_EQ(store.GetEntry(3), "STRASSE");
+    EXPECT_EQ(store.GetEntry(4), "O'NEIL-2");  // nothing but case and umlauts changes
+    EXPECT_EQ(store.GetLongestWordLength(), 8u);
+    // Wide enough for a word of 2^31 bytes and more.
+    static_assert(std::is_same_v<decltype(store.GetLongestWordLength()), std::size_t>);
     store.ClearWordStore();
     EXPECT_EQ(store.GetWordCount(), 0);
 }
