@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SearchCommand.h"
+#include "cli/UpdateCommand.h"
 
 using namespace quirlbax;
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     const std::vector<cli::Subcommand> subcommands = {
         {"search", "Anagramme oder Kandidaten einer Startzeichenfolge suchen", cli::RunSearchCommand},
+        {"update", "die Standard-Wortliste vom Update-Server aktualisieren", cli::RunUpdateCommand},
     };
     try {
         return cli::RunProgram(subcommands, std::vector<std::string>(argv + 1, argv + argc), QUIRLBAX_VERSION);
