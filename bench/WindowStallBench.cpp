@@ -12,6 +12,8 @@
 //   candidates-sorted  the same with "Ergebnislisten alphabetisch sortieren"
 //   anagrams-sorted    full-anagram run at full speed, sorted, stopped with
 //                      "&A" once N lines are shown (a list of 735,471 words)
+//   candidates-ranked  candidate-list run with "Natürlichste zuerst" on: the
+//                      lines appended, then ranked when the run has ended
 //
 //   window_stall_bench --pace --wordlist FILE --phrase P [--min N] [--max N]
 //                      [--depth N] [--no-vowels]
@@ -130,6 +132,7 @@ struct RunSetup {
     QString startString;
     bool candidates = false;
     bool sorted = false;
+    bool ranked = false;
     int minWordLen = 3;
     int maxWordLen = 12;
     int maxDepth = 3;
@@ -145,6 +148,7 @@ Outcome RunInWindow(const QString& folder, const RunSetup& setup)
     settings.WriteNumber("Wordlists", "UseStandardList", 1);
     settings.WriteText("Wordlists", "WordlistPath", setup.listPath.toStdString());
     settings.WriteNumber("General", "SortResults", setup.sorted ? 1 : 0);
+    settings.WriteNumber("General", "RankResults", setup.ranked ? 1 : 0);
     settings.WriteNumber("Settings", "ShowAnagrams", setup.candidates ? 1 : 0);
     settings.WriteNumber("Settings", "MinWordLen", setup.minWordLen);
     settings.WriteNumber("Settings", "MaxWordLen", setup.maxWordLen);
@@ -195,10 +199,12 @@ struct Scenario {
     const char* name;
     bool candidates;
     bool sorted;
+    bool ranked = false;
 };
 const Scenario kScenarios[] = {{"candidates", true, false},
                                {"candidates-sorted", true, true},
-                               {"anagrams-sorted", false, true}};
+                               {"anagrams-sorted", false, true},
+                               {"candidates-ranked", true, false, true}};
 
 // Runs one scenario in this process and prints its line.
 int RunOne(const Scenario& scenario, int lines)
@@ -213,6 +219,7 @@ int RunOne(const Scenario& scenario, int lines)
     setup.startString = startString;
     setup.candidates = scenario.candidates;
     setup.sorted = scenario.sorted;
+    setup.ranked = scenario.ranked;
     setup.stopAt = scenario.candidates ? 0 : lines;
     const Outcome outcome = RunInWindow(folder.path(), setup);
     std::printf("%-18s %10d %18.1f %10.2f %16.0f %16.0f\n", scenario.name, outcome.lines, outcome.longestStallMs,

@@ -910,6 +910,11 @@ void MainWindow::ShowResultMenu(const QPoint& position)
     m_resultMenu->popup(m_panel->resultList->viewport()->mapToGlobal(position));
 }
 
+bool MainWindow::IsBusy() const
+{
+    return IsSearchActive() || m_drainTimer.isActive() || m_ranking->IsRanking();
+}
+
 void MainWindow::SetRankResults(bool on)
 {
     m_options.RankResults = on ? 1 : 0;

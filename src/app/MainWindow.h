@@ -39,8 +39,9 @@ public:
     void ShowAtStart();
 
     bool IsSearchActive() const { return m_controller.IsSearchActive(); }
-    // A run is active, or the window is still showing what it reported.
-    bool IsBusy() const { return IsSearchActive() || m_drainTimer.isActive(); }
+    // A run is active, or the window is still showing what it reported
+    // (adding its lines, or ranking them when "Natürlichste zuerst" is on).
+    bool IsBusy() const;
     ResultListModel& Results() { return *m_results; }
     WordStore& Store() { return m_store; }
     // "Jetzt &prüfen" of the options: the word list update on this window's

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -21,6 +22,7 @@
 #include "engine/DataDirectory.h"
 #include "engine/StopSignal.h"
 #include "engine/TextRoutines.h"
+#include "ranking/WordRanks.h"
 #include "wordlist/WordListLoader.h"
 #include "wordlist/WordStore.h"
 
@@ -134,6 +136,17 @@ CommandSpec SearchCommandSpec(SearchCommand& c)
          Switch([&c] { c.options.AllowNoVowels = 1; })},
         {"--sort", "", "die Ergebnisse alphabetisch geordnet ausgeben",
          Switch([&c] { c.options.SortResults = 1; })},
+        {"--rank", "", "die Ergebnisse nach dem Lauf geordnet ausgeben, die\nnatürlichsten zuerst",
+         Switch([&c] { c.rank = true; })},
+        {"--best", "N",
+         "nur die N natürlichsten Ergebnisse ausgeben, die\n"
+         "besten zuerst (--limit bleibt die Zahl der gesuchten\nAnagramme)",
+         Number(1, 100000000, [&c](long v) { c.best = static_cast<std::size_t>(v); })},
+        {"--format", "FORMAT", "text (Vorgabe) oder tsv: die Bewertung und ein Tabulator\nvor jeder Zeile",
+         [&c](const std::string& v) {
+             c.tsv = v == "tsv";
+             return v == "tsv" || v == "text";
+         }},
         {"--limit", "N", "nach N Anagrammen aufhören", Number(1, 2147483647, [&c](long v) {
              c.options.UseMaxAmount = 1;
              c.options.MaxAmount = static_cast<std::int32_t>(v);
@@ -239,6 +252,26 @@ bool LoadList(const SearchCommand& command, WordStore& store, CliView& view)
     return false;
 }
 
+// The ranking's scorer with the word frequency ranks beside the standard list
+// (own lists are ranked by them too). Without them the score rests on the
+// number and length of the words alone, which the user is told.
+ResultOutput RankedOutput(const SearchCommand& command)
+{
+    const std::string path =
+        (std::filesystem::path(command.standardListPath).parent_path() / WordRanks::kFileName).string();
+    auto ranks = std::make_shared<WordRanks>();
+    if (!ranks->LoadFile(path))
+        std::fprintf(stderr, "%s: nicht lesbar; die Bewertung stützt sich nur auf Zahl und Länge der Wörter\n",
+                     path.c_str());
+    ResultOutput output;
+    output.scorer = std::make_shared<const NaturalnessScorer>(std::move(ranks));
+    output.rank = command.rank;
+    output.best = command.best;
+    output.tsv = command.tsv;
+    output.listOrder = command.options.SortResults == 1 ? ListOrder::Alphabetical : ListOrder::Arrival;
+    return output;
+}
+
 // Runs one phrase to its end; returns its exit status.
 int SearchPhrase(SearchController& controller, CliView& view, const SearchCommand& command,
                  const std::string& phrase)
@@ -309,6 +342,8 @@ int RunSearchCommand(const std::vector<std::string>& args)
             return ReportUsageError(spec, "die Startzeichenfolge " + phrase + " enthält keine Buchstaben");
 
     CliView view(stdout, stderr);
+    if (command.rank || command.best > 0 || command.tsv)
+        view.SetResultOutput(RankedOutput(command));
     WordStore store(command.options);
     // Loaded here rather than in the run, so that an unreadable list gets its own exit status.
     if (!LoadList(command, store, view))

@@ -17,6 +17,10 @@ struct SearchCommand {
     std::string standardListPath;
     bool listFromStandardInput = false;  // --wordlist -
     bool printStatistics = false;
+    // Ranking by naturalness: best first, only the N best, the score beside each line.
+    bool rank = false;
+    std::size_t best = 0;
+    bool tsv = false;
     int threads = 0;  // 0: one per processor core
 };
 

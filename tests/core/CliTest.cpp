@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -375,6 +379,47 @@ TEST(Cli, MalformedBytesInPatternsAreLeftOut)
         RunCli({"search", "--standard", list.Path(), "--candidates", "--min", "5", "--except", "REIT\xFF", "tierhaus"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "HAUSTIER\nREITS\n");
+}
+
+// --rank prints best first, --best N exactly the first N lines of --rank,
+// and --format tsv the score before each line; the lines stay those of the
+// plain search.
+TEST(Cli, RankedOutputKeepsTheLinesAndBestIsTheStartOfRank)
+{
+    TempFile list("wordlist.dat");
+    list.Write(StandardArchive(kStandardWords));
+    std::ofstream(std::filesystem::path(list.Path()).parent_path() / "wordranks.txt") << "REIT\nHAUS\n";
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            split.push_back(line);
+        return split;
+    };
+    auto search = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--candidates", "TIERHAUS"});
+        const CliRun run = SearchIn(list, args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return run.out;
+    };
+    const std::string ranked = search({"--rank"});
+    EXPECT_EQ(ranked, "REIT\nHAUS\nREITS\nHAUSTIER\nTIER\n");
+    std::vector<std::string> plain = lines(search({}));
+    std::vector<std::string> rankedLines = lines(ranked);
+    EXPECT_NE(plain, rankedLines);
+    std::sort(plain.begin(), plain.end());
+    std::sort(rankedLines.begin(), rankedLines.end());
+    EXPECT_EQ(plain, rankedLines);
+
+    for (std::size_t n = 1; n <= 6; ++n) {
+        std::string firstOfRank;
+        for (std::size_t i = 0; i < std::min(n, rankedLines.size()); ++i)
+            firstOfRank += lines(ranked)[i] + "\n";
+        EXPECT_EQ(search({"--best", std::to_string(n)}), firstOfRank) << n;
+    }
+    const std::string tsv = search({"--best", "2", "--format=tsv"});
+    EXPECT_TRUE(std::regex_match(tsv, std::regex("-[0-9]+\\.[0-9]{2}\tREIT\n-[0-9]+\\.[0-9]{2}\tHAUS\n"))) << tsv;
+    EXPECT_NE(RunCli({"search", "--format", "csv", "TIER"}).exitCode, 0);
 }
 
 TEST(WordlistTool, PackThenDumpGivesBackTheEntries)
