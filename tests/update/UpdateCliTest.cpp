@@ -11,6 +11,7 @@
 #include "../core/TestSupport.h"
 #include "FtpTestServer.h"
 #include "update/UpdateTexts.h"
+#include "update/WordListInstall.h"
 
 namespace quirlbax::update {
 namespace {
@@ -19,7 +20,7 @@ using test::FtpTestServer;
 using test::StandardArchive;
 using test::TempFile;
 
-struct Run {
+struct CliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -48,7 +49,7 @@ protected:
     std::filesystem::path Installed() const { return Folder() / "installed"; }
     std::filesystem::path User() const { return Folder() / "user"; }
 
-    Run Cli(const std::string& arguments) const
+    CliRun Cli(const std::string& arguments) const
     {
         const std::filesystem::path out = Folder() / "out.txt";
         const std::filesystem::path err = Folder() / "err.txt";
@@ -71,13 +72,13 @@ protected:
 TEST_F(CliUpdate, CheckTellsBothVersionsAndAnswersByExitStatus)
 {
     ASSERT_TRUE(server.Running());
-    const Run newer = Cli("update --check " + Account());
+    const CliRun newer = Cli("update --check " + Account());
     EXPECT_EQ(newer.exitCode, 10) << newer.err;
     EXPECT_EQ(newer.out, "Lokale Wortliste: 2.9\nWortliste auf dem Server: 2.10\n");
     EXPECT_FALSE(std::filesystem::exists(User() / "wordlist.dat"));
 
     server.WriteVersionFile("2.9\n");
-    const Run current = Cli("update --check --passive " + Account());
+    const CliRun current = Cli("update --check --passive " + Account());
     EXPECT_EQ(current.exitCode, 0) << current.err;
     EXPECT_EQ(current.out, "Lokale Wortliste: 2.9\nWortliste auf dem Server: 2.9\n");
 }
@@ -85,16 +86,16 @@ TEST_F(CliUpdate, CheckTellsBothVersionsAndAnswersByExitStatus)
 TEST_F(CliUpdate, InstallsIntoTheUsersFolderWhichTheNextSearchReads)
 {
     ASSERT_TRUE(server.Running());
-    const Run update = Cli("update " + Account());
+    const CliRun update = Cli("update " + Account());
     ASSERT_EQ(update.exitCode, 0) << update.err;
     EXPECT_NE(update.out.find(kInstalled), std::string::npos) << update.out;
     EXPECT_TRUE(std::filesystem::exists(User() / "wordlist.dat"));
     EXPECT_FALSE(std::filesystem::exists(User() / kDownloadFileName));
 
-    const Run search = Cli("search LAGER");
+    const CliRun search = Cli("search LAGER");
     EXPECT_EQ(search.exitCode, 0) << search.err;
     EXPECT_EQ(search.out, "GLARE\n");
-    const Run again = Cli("update " + Account());
+    const CliRun again = Cli("update " + Account());
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_NE(again.out.find("Es liegen zur Zeit keine Aktualisierungen vor."), std::string::npos);
     // The password never reaches the output.
@@ -119,7 +120,7 @@ TEST_F(CliUpdate, EveryFailureGivesItsMessageAndANonZeroStatus)
     for (const auto& c : cases) {
         server.WriteVersionFile(c.version);
         server.WriteList(c.list);
-        const Run run = Cli("update " + Account() + " " + c.arguments);
+        const CliRun run = Cli("update " + Account() + " " + c.arguments);
         EXPECT_EQ(run.exitCode, 1) << c.arguments;
         EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
         EXPECT_FALSE(std::filesystem::exists(User() / "wordlist.dat"));
