@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,11 +30,19 @@
 #include "export/ResultExport.h"
 #include "ranking/WordRanks.h"
 #include "settings/OptionsDialog.h"
+#include "tools/CategoryLookupDialog.h"
+#include "tools/ResultSearchDialog.h"
+#include "tools/ToolDialogs.h"
+#include "tools/ToolTexts.h"
+#include "tools/WildcardSearchDialog.h"
+#include "tools/WordLookupDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
+#include "ui/UpperCaseValidator.h"
 #include "update/UpdateDialog.h"
+#include "wordlist/WordListLoader.h"
 
 namespace quirlbax::ui {
 
@@ -64,17 +71,6 @@ QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// Forces upper case as the user types (one character for one, ß stays).
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = ForceUpperCase(input);
-        return Acceptable;
-    }
-};
 
 std::string NormalizedCopy(const QString& text, std::string_view allowed)
 {
@@ -123,7 +119,7 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
       m_dataDirectory(std::move(dataDirectory)),
       m_store(options),
       m_queue(*this),
-      m_controller(m_store, options, m_queue, m_clock, StandardListPath(m_dataDirectory)),
+      m_controller(m_store, options, m_queue, m_clock, StandardListPath()),
       m_results(new ResultListModel(this)),
       m_ranking(new ResultRanking(m_results, (std::filesystem::path(m_dataDirectory) / WordRanks::kFileName).string(),
                                   this))
@@ -172,6 +168,7 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
     m_panel->progress->setValue(0);
     m_panel->stop->setEnabled(false);
     ShowLimitIndicators();
+    UpdateToolMenus();
     SetUpTooltips();
     SetStatus(status::kReady);
 
@@ -192,6 +189,8 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
 
 MainWindow::~MainWindow()
 {
+    // The result list search goes first: it still writes the status line.
+    delete m_resultSearch;
     // From here on the worker can no longer reach the window; the controller
     // stops and joins it when it goes.
     m_drainTimer.stop();
@@ -203,9 +202,9 @@ void MainWindow::CheckForWordListUpdate(QWidget* owner)
     std::string installDirectory = UserDataDirectory();
     if (installDirectory.empty())
         installDirectory = m_dataDirectory;
-    const update::UpdateHost host{m_store, m_settings, StandardListPath(m_dataDirectory), installDirectory};
+    const update::UpdateHost host{m_store, m_settings, StandardListPath(), installDirectory};
     if (update::RunWordListUpdate(owner, host))
-        m_controller.SetStandardListPath(StandardListPath(m_dataDirectory));
+        m_controller.SetStandardListPath(StandardListPath());
 }
 
 void MainWindow::ShowAtStart()
@@ -242,7 +241,8 @@ void MainWindow::BuildMenus()
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Bearbeiten"));
-    unavailable(edit, "findAction", QStringLiteral("Ergebnisliste &durchsuchen..."));
+    connect(addAction(edit, "findAction", QStringLiteral("Ergebnisliste &durchsuchen...")), &QAction::triggered, this,
+            &MainWindow::OpenResultSearch);
     unavailable(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
 
     QMenu* options = menuBar->addMenu(QStringLiteral("O&ptionen"));
@@ -256,9 +256,20 @@ void MainWindow::BuildMenus()
     });
 
     QMenu* extras = menuBar->addMenu(QStringLiteral("E&xtras"));
-    unavailable(extras, "lookupWordAction", QStringLiteral("&Begriff nachschlagen..."));
-    unavailable(extras, "lookupCategoryAction", QStringLiteral("&Kategorie nachschlagen..."));
-    unavailable(extras, "wildcardAction", QStringLiteral("&Wildcard-Suche..."));
+    m_lookupWordAction = addAction(extras, "lookupWordAction", QStringLiteral("&Begriff nachschlagen..."));
+    m_lookupCategoryAction = addAction(extras, "lookupCategoryAction", QStringLiteral("&Kategorie nachschlagen..."));
+    QAction* wildcardAction = addAction(extras, "wildcardAction", QStringLiteral("&Wildcard-Suche..."));
+    connect(m_lookupWordAction, &QAction::triggered, this, [this] {
+        RunModalTool([this](const ToolContext& context) {
+            WordLookupDialog(context, m_panel->startString->currentText(), this).exec();
+        });
+    });
+    connect(m_lookupCategoryAction, &QAction::triggered, this, [this] {
+        RunModalTool([this](const ToolContext& context) { CategoryLookupDialog(context, this).exec(); });
+    });
+    connect(wildcardAction, &QAction::triggered, this, [this] {
+        RunModalTool([this](const ToolContext& context) { WildcardSearchDialog(context, this).exec(); });
+    });
     unavailable(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
     QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
     unavailable(games, "hangmanAction", QStringLiteral("&Hangman"));
@@ -300,7 +311,8 @@ void MainWindow::BuildMenus()
     m_resultMenu->addSeparator();
     unavailable(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
     m_resultMenu->addSeparator();
-    unavailable(m_resultMenu, "menuFindAction", QStringLiteral("Ergebnisliste durchsuchen..."));
+    connect(addAction(m_resultMenu, "menuFindAction", QStringLiteral("Ergebnisliste durchsuchen...")),
+            &QAction::triggered, this, &MainWindow::OpenResultSearch);
     m_resultMenu->addSeparator();
     connect(addAction(m_resultMenu, "menuCopyAction", QStringLiteral("Ergebnisse in Zwischenablage kopieren")),
             &QAction::triggered, this, &MainWindow::CopyResults);
@@ -317,8 +329,8 @@ void MainWindow::ConnectControls()
     connect(p.quit, &QPushButton::clicked, this, &QWidget::close);
     connect(p.copy, &QPushButton::clicked, this, &MainWindow::CopyResults);
     connect(p.exportResults, &QPushButton::clicked, this, &MainWindow::ExportResults);
+    connect(p.find, &QPushButton::clicked, this, &MainWindow::OpenResultSearch);
     connect(p.options, &QPushButton::clicked, this, &MainWindow::OpenOptions);
-    p.find->setEnabled(false);
 
     connect(p.startString->lineEdit(), &QLineEdit::textEdited, this, &MainWindow::OnStartStringEdited);
     connect(p.startString, &QComboBox::activated, this,
@@ -683,6 +695,7 @@ void MainWindow::StartSearch()
     }
     // What the last run still had on its way must not land in the new one.
     m_queue.Drain();
+    m_runLoadsWordList = m_store.GetEntryCount() == 0;
     const StartOutcome outcome = m_controller.StartSearch(inputs);
     if (outcome == StartOutcome::NoWordListPath)
         return;
@@ -806,6 +819,7 @@ bool MainWindow::CloseMainWindow()
         m_drainTimer.stop();
         m_queue.Disconnect();
     }
+    CloseToolWindow();
     ReadFields();
     SaveMainWindowSettings(m_settings, m_inputs, m_options);
     if (m_options.StorePosition == 1)
@@ -837,6 +851,7 @@ void MainWindow::OpenOptions()
 {
     if (IsSearchActive())
         return;
+    CloseToolWindow();
     const std::int32_t dynamicBefore = m_options.DynamicLimits;
     OptionsDialog dialog(m_options, m_settings, m_store, this);
     dialog.SetUpdateCheck([this](QWidget* owner) { CheckForWordListUpdate(owner); });
@@ -850,6 +865,7 @@ void MainWindow::OpenOptions()
     ShowWordList();
     ShowCategories();
     ShowLimitIndicators();
+    UpdateToolMenus();
     m_tooltips.SetShown(m_options.ShowTips == 1);
     if (m_options.DynamicLimits != dynamicBefore) {
         if (m_options.DynamicLimits == 1) {
@@ -887,6 +903,7 @@ void MainWindow::CopyResults()
 
 void MainWindow::ExportResults()
 {
+    CloseToolWindow();
     const std::vector<std::string> lines = m_panel->resultList->MarkedLines();
     if (lines.empty()) {
         ui::ShowMessage(this, Text(texts::kNothingToExport), MessageKind::Information);
@@ -902,6 +919,93 @@ void MainWindow::ExportResults()
         }
     }
     FocusStartString();
+}
+
+// ---------------------------------------------------------------------------
+// Tool windows
+
+void MainWindow::OpenResultSearch()
+{
+    CloseToolWindow();
+    m_results->AddAllQueuedLines();
+    if (m_results->Count() == 0) {
+        ui::ShowMessage(this, Text(texts::kNothingToSearch), MessageKind::Information);
+        return;
+    }
+    m_resultSearch = new ResultSearchDialog(m_panel->resultList, m_settings, m_options,
+                                            [this](const QString& text) { m_panel->status->setText(text); }, this);
+    m_resultSearch->adjustSize();
+    m_resultSearch->move(geometry().center() - m_resultSearch->rect().center());
+    m_resultSearch->show();
+}
+
+ResultSearchDialog* MainWindow::ResultSearch() const
+{
+    return m_resultSearch;
+}
+
+void MainWindow::CloseToolWindow()
+{
+    if (m_resultSearch)
+        m_resultSearch->CloseForMainWindow();
+}
+
+bool MainWindow::EnsureWordList()
+{
+    if (m_options.UsesOwnList() && m_options.WordlistPath.empty()) {
+        ui::ShowMessage(this, Text(texts::kNoWordList), MessageKind::Error);
+        return false;
+    }
+    // The run's worker is still filling the store.
+    if (IsSearchActive() && m_runLoadsWordList)
+        return false;
+    if (m_store.GetEntryCount() == 0) {
+        SetStatus(status::kLoading);
+        AutoResetEvent neverStopped;
+        if (!LoadWordList(m_store, StandardListPath(), m_options.WordlistPath, neverStopped, *this)) {
+            SetStatus(status::kReady);
+            return false;
+        }
+    }
+    SetNumber(DisplayField::WordCount, static_cast<std::uint64_t>(m_store.GetWordCount()));
+    SetNumber(DisplayField::LongestWord, static_cast<std::uint64_t>(m_store.GetLongestWordLength()));
+    if (!IsSearchActive())
+        SetStatus(status::kReady);
+    return true;
+}
+
+void MainWindow::RunModalTool(const std::function<void(const ToolContext&)>& run)
+{
+    CloseToolWindow();
+    if (!EnsureWordList())
+        return;
+    const ToolContext context{m_store, m_options, [this] { return IsSearchActive(); },
+                              [this](const QString& word) { TakeStartString(word); }};
+    m_tooltips.SetShown(false);
+    run(context);
+    m_tooltips.SetShown(m_options.ShowTips == 1);
+    FocusStartString();
+}
+
+void MainWindow::TakeStartString(const QString& word)
+{
+    if (IsSearchActive())
+        return;
+    m_panel->startString->setEditText(word);
+    StartStringChanged(word);
+}
+
+void MainWindow::UpdateToolMenus()
+{
+    const bool standardList = !m_options.UsesOwnList();
+    m_lookupWordAction->setEnabled(standardList);
+    m_lookupCategoryAction->setEnabled(standardList);
+}
+
+// The user's updated copy when there is one, else the installed list.
+std::string MainWindow::StandardListPath() const
+{
+    return quirlbax::StandardListPath(m_dataDirectory);
 }
 
 void MainWindow::ShowResultMenu(const QPoint& position)
@@ -935,6 +1039,9 @@ void MainWindow::FocusStartString()
 
 void MainWindow::SetNumber(DisplayField field, std::uint64_t value)
 {
+    // The run reports the list's size once it has loaded it.
+    if (field == DisplayField::WordCount)
+        m_runLoadsWordList = false;
     SetText(field, std::to_string(value));
 }
 

@@ -5,8 +5,10 @@
 // hands the run a queue, so the worker thread never touches a widget.
 
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 #include "engine/Clock.h"
@@ -24,6 +26,8 @@ namespace quirlbax::ui {
 
 class MainPanel;
 class ResultListModel;
+class ResultSearchDialog;
+struct ToolContext;
 class ResultRanking;
 
 class MainWindow final : public QDialog, public SearchView {
@@ -63,6 +67,11 @@ public:
                      const std::string& exceptions) override;
     void FocusInput(InputField field, bool selectAll) override;
     int ShowMessage(const std::string& text, MessageKind kind) override;
+
+    // The open modeless result list search, if any.
+    ResultSearchDialog* ResultSearch() const;
+    // Makes word the start string, unless a search runs.
+    void TakeStartString(const QString& word);
 
     // The own-list path as the window shows it: longer than 50 characters, the
     // part up to the first separator, " ... ", and the part from the last one.
@@ -107,6 +116,14 @@ private:
     void ShowWordList();
     void ShowLimitIndicators();
 
+    // Tool windows: one at a time; the modal ones after the word list is there.
+    void OpenResultSearch();
+    void CloseToolWindow();
+    bool EnsureWordList();
+    void RunModalTool(const std::function<void(const ToolContext&)>& run);
+    void UpdateToolMenus();
+    std::string StandardListPath() const;
+
     // "Optionen", then what its choices change in this window.
     void OpenOptions();
     void CopyResults();
@@ -141,6 +158,9 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_fullSpeedAction = nullptr;
     QAction* m_optionsAction = nullptr;
+    QAction* m_lookupWordAction = nullptr;
+    QAction* m_lookupCategoryAction = nullptr;
+    QPointer<ResultSearchDialog> m_resultSearch;
     QAction* m_rankAction = nullptr;
     QAction* m_listOrderAction = nullptr;
 
@@ -154,6 +174,8 @@ private:
     // The worker is held because too many of its lines wait to be shown.
     bool m_workerHeld = false;
     bool m_askingToClose = false;
+    // A run is filling the word store: the modal tools wait until it is done.
+    bool m_runLoadsWordList = false;
     // Set while the window writes its own controls, so their change signals
     // are not taken for the user's.
     bool m_writingFields = false;

@@ -49,7 +49,7 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == NumberColumn ? QStringLiteral("Nr.") : QStringLiteral("Anagramm");
+    return section == NumberColumn ? QStringLiteral("Nr.") : m_lineHeading;
 }
 
 Qt::ItemFlags ResultListModel::flags(const QModelIndex& index) const

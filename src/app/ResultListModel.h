@@ -36,6 +36,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The heading above the lines ("Anagramm" in the main window).
+    void SetLineHeading(const QString& heading) { m_lineHeading = heading; }
+
     int Count() const { return static_cast<int>(m_rows.size()); }
     std::string Line(int row) const { return std::string(LineView(row)); }
     std::string_view LineView(int row) const { return Text(m_rows[static_cast<std::size_t>(row)]); }
@@ -119,6 +122,7 @@ private:
     Rows m_rows;
     std::deque<Batch> m_queue;
     std::size_t m_queuedCount = 0;
+    QString m_lineHeading = QStringLiteral("Anagramm");
     std::uint32_t m_nextArrival = 0;
     std::uint64_t m_revision = 0;
     bool m_ranked = false;

@@ -72,6 +72,28 @@ std::vector<std::string> ResultListView::MarkedLines() const
     return lines;
 }
 
+void ResultListView::SetMarks(int first, int last, const std::vector<int>& marked)
+{
+    if (first >= last)
+        return;
+    auto range = [&](int top, int bottom) {
+        return QItemSelection(m_model->index(top, ResultListModel::LineColumn),
+                              m_model->index(bottom, ResultListModel::LineColumn));
+    };
+    QItemSelection on;
+    for (std::size_t i = 0; i < marked.size();) {
+        std::size_t end = i + 1;
+        while (end < marked.size() && marked[end] == marked[end - 1] + 1)
+            ++end;
+        on.merge(range(marked[i], marked[end - 1]), QItemSelectionModel::Select);
+        i = end;
+    }
+    m_holdMarkingChanges = true;
+    selectionModel()->select(range(first, last - 1), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    selectionModel()->select(on, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_holdMarkingChanges = false;
+}
+
 void ResultListView::MarkAll(bool on)
 {
     if (on) {

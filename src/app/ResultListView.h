@@ -24,6 +24,9 @@ public:
     std::vector<std::string> MarkedLines() const;
     int LastSingleMark() const { return m_lastSingleMark; }
 
+    // Rows first..last-1 end up marked exactly when listed in marked
+    // (ascending): a search's marks, which never count as a click.
+    void SetMarks(int first, int last, const std::vector<int>& marked);
     // "Alles markieren" (on) and "Alle Markierungen aufheben" (off).
     void MarkAll(bool on);
     // "Markierte Einträge entfernen": nothing happens when no row is marked.

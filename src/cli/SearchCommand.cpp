@@ -34,6 +34,8 @@ constexpr int kExitRefused = 1;
 constexpr int kExitInterrupted = 130;
 constexpr const char* kStandardInput = "-";
 
+}  // namespace
+
 // Text typed into one of the window's fields: upper case is forced. What has
 // no Windows-1252 form is left out rather than becoming a "?" wildcard.
 std::string AsFieldText(const std::string& utf8)
@@ -68,18 +70,6 @@ bool ApplyCategories(const std::string& list, OptionValues& options)
 }
 
 // An option with a whole number from minimum to maximum.
-template <typename Apply>
-std::function<bool(const std::string&)> Number(long minimum, long maximum, Apply apply)
-{
-    return [=](const std::string& text) {
-        long value = 0;
-        if (!ParseNumber(text, minimum, maximum, value))
-            return false;
-        apply(value);
-        return true;
-    };
-}
-
 std::function<bool(const std::string&)> Switch(std::function<void()> apply)
 {
     return [apply = std::move(apply)](const std::string&) {
@@ -87,6 +77,8 @@ std::function<bool(const std::string&)> Switch(std::function<void()> apply)
         return true;
     };
 }
+
+namespace {
 
 constexpr const char* kDescription =
     "Sucht die Anagramme der Startzeichenfolge WORT... (mehrere Worte werden mit\n"
@@ -159,27 +151,41 @@ CommandSpec SearchCommandSpec(SearchCommand& c)
          "eine Anagrammsuche auf höchstens N Threads verteilen\n"
          "(Vorgabe: einer je Prozessorkern; 1 bleibt auf einem)",
          Number(1, 1024, [&c](long v) { c.threads = static_cast<int>(v); })},
-        {"--wordlist", "DATEI",
-         "eine eigene Wortliste verwenden: ein Wort je Zeile, UTF-8\n"
-         "oder Windows-1252 (ohne Kategorien); - liest sie von der\nStandardeingabe",
-         [&c](const std::string& v) {
-             c.options.UseStandardList = 1;
-             c.options.WordlistPath = v;
-             c.listFromStandardInput = v == kStandardInput;
-             return !v.empty();
-         }},
-        {"--standard", "DATEI", "Pfad der Standardliste wordlist.dat\n(Vorgabe: die installierte)",
-         [&c](const std::string& v) { c.standardListPath = v; return !v.empty(); }},
-        {"--categories", "LISTE",
-         "auch diese Kategorien der Standardliste verwenden, durch\n"
-         "Kommas getrennt: m männliche Vornamen, w weibliche Vornamen,\n"
-         "a Anglizismen, k Abkürzungen/Akronyme, o Länder und Orte,\n"
-         "oder all",
-         [&c](const std::string& v) { return ApplyCategories(v, c.options); }},
         {"--stats", "", "die Statistik des Laufs auf die Standardfehlerausgabe\nschreiben",
          Switch([&c] { c.printStatistics = true; })},
     };
+    for (OptionSpec& option : WordListOptions(c, true))
+        spec.options.push_back(std::move(option));
+    spec.options.push_back(CategoriesOption(c.options));
     return spec;
+}
+
+std::vector<OptionSpec> WordListOptions(SearchCommand& c, bool ownList)
+{
+    std::vector<OptionSpec> options;
+    if (ownList)
+        options.push_back({"--wordlist", "DATEI",
+                           "eine eigene Wortliste verwenden: ein Wort je Zeile, UTF-8\n"
+                           "oder Windows-1252 (ohne Kategorien); - liest sie von der\nStandardeingabe",
+                           [&c](const std::string& v) {
+                               c.options.UseStandardList = 1;
+                               c.options.WordlistPath = v;
+                               c.listFromStandardInput = v == kStandardInput;
+                               return !v.empty();
+                           }});
+    options.push_back({"--standard", "DATEI", "Pfad der Standardliste wordlist.dat\n(Vorgabe: die installierte)",
+                       [&c](const std::string& v) { c.standardListPath = v; return !v.empty(); }});
+    return options;
+}
+
+OptionSpec CategoriesOption(OptionValues& options)
+{
+    return {"--categories", "LISTE",
+            "auch diese Kategorien der Standardliste verwenden, durch\n"
+            "Kommas getrennt: m männliche Vornamen, w weibliche Vornamen,\n"
+            "a Anglizismen, k Abkürzungen/Akronyme, o Länder und Orte,\n"
+            "oder all",
+            [&options](const std::string& v) { return ApplyCategories(v, options); }};
 }
 
 namespace {
@@ -227,6 +233,8 @@ std::string JoinWords(const std::vector<std::string>& words)
     return phrase;
 }
 
+}  // namespace
+
 bool LoadList(const SearchCommand& command, WordStore& store, CliView& view)
 {
     AutoResetEvent loadStop;
@@ -251,6 +259,8 @@ bool LoadList(const SearchCommand& command, WordStore& store, CliView& view)
     std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
     return false;
 }
+
+namespace {
 
 // The ranking's scorer with the word frequency ranks beside the standard list
 // (own lists are ranked by them too). Without them the score rests on the

@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SearchCommand.h"
+#include "cli/ToolCommands.h"
 #include "cli/UpdateCommand.h"
 
 using namespace quirlbax;
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
 {
     const std::vector<cli::Subcommand> subcommands = {
         {"search", "Anagramme oder Kandidaten einer Startzeichenfolge suchen", cli::RunSearchCommand},
+        {"lookup", "Wörter nachschlagen und ihre Kategorien nennen", cli::RunLookupCommand},
+        {"wildcard", "Wörter nach einem Muster mit ?, + und # suchen", cli::RunWildcardCommand},
+        {"category", "Wörter listen, die allen genannten Kategorien angehören", cli::RunCategoryCommand},
         {"update", "die Standard-Wortliste vom Update-Server aktualisieren", cli::RunUpdateCommand},
     };
     try {

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -367,7 +368,16 @@ public:
         std::vector<std::thread> helpers;
         for (int t = 1; t < threads; ++t)
             helpers.emplace_back([this] { HelperLoop(); });
-        const bool completed = WorkerLoop();
+        bool completed = false;
+        try {
+            completed = WorkerLoop();
+        } catch (...) {
+            // The worker's view or memory failed it: the helpers end before it passes that on.
+            m_abandoned.store(true);
+            for (std::thread& helper : helpers)
+                helper.join();
+            throw;
+        }
         if (!completed)
             m_abandoned.store(true);
         for (std::thread& helper : helpers)
@@ -397,9 +407,27 @@ private:
                 continue;
             }
             const std::size_t k = m_next.fetch_add(1);
-            if (k >= m_table.top.size || !Buffer(search, k, false))
+            if (k >= m_table.top.size)
                 return;
+            try {
+                if (!Buffer(search, k, false))
+                    return;
+            } catch (const std::bad_alloc&) {
+                // No memory to hold the share: the worker takes it on itself,
+                // straight to the view, and this helper stops.
+                GiveBack(k);
+                return;
+            }
         }
+    }
+
+    void GiveBack(std::size_t k)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_shares[k].state = State::GivenBack;
+        }
+        m_changed.notify_all();
     }
 
     // Takes shares like the helpers, and between two of them hands on every

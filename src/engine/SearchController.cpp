@@ -1,6 +1,7 @@
 #include "engine/SearchController.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/AnagramGenerator.h"
 #include "engine/CandidateFinder.h"
@@ -163,7 +164,14 @@ void SearchController::ResetDisplays()
 
 void SearchController::SearchWorker()
 {
-    RunPhases();
+    try {
+        RunPhases();
+    } catch (const std::exception&) {
+        // Nothing may leave the worker (running out of memory in the scan or
+        // the generator, a window that failed to take a result): the run ends
+        // as an abandoned one, with what it showed so far.
+        AbandonRun();
+    }
     {
         std::lock_guard lock(m_statisticsMutex);
         m_published.wordCount = m_store.GetWordCount();

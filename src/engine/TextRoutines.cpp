@@ -33,6 +33,8 @@ bool IsUpperAscii(char c) { return c >= 'A' && c <= 'Z'; }
 
 void SpellOutUmlauts(std::string& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return;  // plain ASCII, as most words are
     ReplaceAll(text, "\xC4", "AE");
     ReplaceAll(text, "\xD6", "OE");
     ReplaceAll(text, "\xDC", "UE");

@@ -70,11 +70,14 @@ void ToolWorker::Start(std::function<void(ToolTask&)> job)
         } catch (...) {
             failed = true;
         }
-        // Read on the window's thread, where the receiver is cut off.
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->ended = true;
+            shared->endedChanged.notify_all();
+        }
+        // Ended first, so that the window no longer sees the job running when
+        // Finished arrives. Read on the window's thread, where the receiver is cut off.
         task.Post([shared, failed] { Q_EMIT shared->receiver->Finished(failed); });
-        std::lock_guard lock(shared->mutex);
-        shared->ended = true;
-        shared->endedChanged.notify_all();
     });
 }
 

@@ -6,6 +6,7 @@
 #include <istream>
 #include <new>
 #include <system_error>
+#include <vector>
 
 #include "engine/Codepage.h"
 #include "engine/StopSignal.h"
@@ -66,12 +67,6 @@ bool Open(const std::string& path, bool pipeAllowed, std::ifstream& file, std::s
     return true;
 }
 
-// A UTF-8 byte order mark at the start of a file is no part of its first word.
-void DropByteOrderMark(std::string& line)
-{
-    if (line.rfind("\xEF\xBB\xBF", 0) == 0)
-        line.erase(0, 3);
-}
 
 }  // namespace
 
@@ -131,21 +126,46 @@ bool LoadStandardList(WordStore& store, const std::string& path, std::string* wh
 
 UserListResult LoadUserList(WordStore& store, std::istream& input, AutoResetEvent& stopSignal, std::string* why)
 {
+    bool first = true;
+    // One line of the list; false when the stop signal ends the load.
+    auto take = [&](std::string_view line) {
+        if (stopSignal.Test())
+            return false;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (first && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);  // a UTF-8 byte order mark is no part of the first word
+        first = false;
+        // Linux users write UTF-8; a line that is not valid UTF-8 is the classic code page.
+        store.AddUserWord(LooksLikeUtf8(line) ? Utf8ToCp1252(line) : std::string(line));
+        return true;
+    };
     try {
-        std::string line;
-        for (bool first = true; std::getline(input, line); first = false) {
-            if (stopSignal.Test()) {
-                store.ClearWordStore();
-                return UserListResult::Stopped;
+        // Read in blocks and split here: a pipe serves as well as a file, and
+        // memory stays close to the list's own size.
+        std::vector<char> block(std::size_t{1} << 16);
+        std::string unfinished;  // a line that goes on in the next block
+        bool going = true;
+        while (going && (input.read(block.data(), static_cast<std::streamsize>(block.size())) || input.gcount() > 0)) {
+            const std::string_view chunk(block.data(), static_cast<std::size_t>(input.gcount()));
+            std::size_t start = 0;
+            for (std::size_t end; going && (end = chunk.find('\n', start)) != std::string_view::npos; start = end + 1) {
+                if (unfinished.empty()) {
+                    going = take(chunk.substr(start, end - start));
+                } else {
+                    unfinished.append(chunk.substr(start, end - start));
+                    going = take(unfinished);
+                    unfinished.clear();
+                }
             }
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (first)
-                DropByteOrderMark(line);
-            // Linux users write UTF-8; a line that is not valid UTF-8 is the classic code page.
-            if (LooksLikeUtf8(line))
-                line = Utf8ToCp1252(line);
-            store.AddUserWord(std::move(line));
+            if (going)
+                unfinished.append(chunk.substr(std::min(start, chunk.size())));
+        }
+        if (going && !unfinished.empty())
+            going = take(unfinished);  // the last line has no line end
+        if (!going) {
+            store.ClearWordStore();
+            return UserListResult::Stopped;
         }
         if (input.bad()) {
             store.ClearWordStore();
@@ -168,8 +188,8 @@ UserListResult LoadUserList(WordStore& store, const std::string& path, AutoReset
         return UserListResult::CannotOpen;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error)
-        store.Reserve(0, static_cast<std::size_t>(size));
+    if (!error)  // room for the words of a typical list, so that it is not copied as it grows
+        store.Reserve(static_cast<std::size_t>(size / 10), static_cast<std::size_t>(size));
     return LoadUserList(store, file, stopSignal, why);
 }
 

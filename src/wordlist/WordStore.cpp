@@ -1,6 +1,7 @@
 #include "wordlist/WordStore.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/TextRoutines.h"
 #include "settings/OptionValues.h"
@@ -125,24 +126,36 @@ void WordStore::AddUserWord(std::string line)
 
 void WordStore::RemoveRepeatedWords()
 {
-    // Positions in word order find the repeats with one sort; the entries are
-    // then moved up in place, first occurrences in their original order.
+    // A hash table of positions finds the repeats in one pass (first
+    // occurrences win); the entries after the first repeat are then moved up
+    // in place, in order. Positions fit 32 bits: the store counts in int.
     const std::size_t count = m_entries.Count();
-    std::vector<std::size_t> byWord(count);
-    for (std::size_t i = 0; i < count; ++i)
-        byWord[i] = i;
-    std::sort(byWord.begin(), byWord.end(), [&](std::size_t a, std::size_t b) {
-        const int order = m_entries.At(a).compare(m_entries.At(b));
-        return order < 0 || (order == 0 && a < b);
-    });
+    std::size_t slots = 1;
+    while (slots < 2 * count)
+        slots *= 2;
+    constexpr std::uint32_t kFree = 0xFFFFFFFF;
+    std::vector<std::uint32_t> table(slots, kFree);
     std::vector<bool> repeated(count, false);
-    for (std::size_t i = 1; i < count; ++i)
-        if (m_entries.At(byWord[i]) == m_entries.At(byWord[i - 1]))
-            repeated[byWord[i]] = true;
-    byWord = {};
-    std::size_t kept = 0;
-    std::uint64_t end = 0;
+    std::size_t firstRepeat = count;
+    const std::hash<std::string_view> hash;
     for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view word = m_entries.At(i);
+        for (std::size_t slot = hash(word) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+            if (table[slot] == kFree) {
+                table[slot] = static_cast<std::uint32_t>(i);
+                break;
+            }
+            if (m_entries.At(table[slot]) == word) {
+                repeated[i] = true;
+                firstRepeat = std::min(firstRepeat, i);
+                break;
+            }
+        }
+    }
+    table = {};
+    std::size_t kept = firstRepeat;
+    std::uint64_t end = m_entries.offsets[firstRepeat];
+    for (std::size_t i = firstRepeat; i < count; ++i) {
         if (repeated[i])
             continue;
         const std::string_view word = m_entries.At(i);

@@ -442,3 +442,55 @@ TEST(WordlistTool, PackThenDumpGivesBackTheEntries)
     // ESSEN after ANNA breaks the falling length order: check says so.
     EXPECT_NE(std::system((tool + " check " + Quote(output.Path()) + " >/dev/null").c_str()), 0);
 }
+
+TEST(CliTools, LookupWildcardAndCategoryOnAListMadeByTheWriter)
+{
+    // Codes are the flag byte in decimal: 20 is 0x14 (female name, acronym), no place; 32 is a place.
+    TempFile list("wordlist.dat");
+    list.Write(StandardArchive({{"ZEITUNG", 1}, {"ACHTUNG", 1}, {"ROMA", 32}, {"ELSA", 20}, {"NINA", 36},
+                                {"ANNA", 4}, {"JUNG", 1}}));
+    const std::string standard = list.Path();
+
+    const CliRun lookup = RunCli({"lookup", "--standard", standard, "Roma", "elsa", "nina", "Haus"});
+    EXPECT_EQ(lookup.exitCode, 1);
+    EXPECT_EQ(lookup.out, "ROMA: gefunden (Landes-/Ortsname)\n"
+                          "ELSA: gefunden (Vorname (w), Abk./Akronym)\n"
+                          "NINA: gefunden (Vorname (w), Landes-/Ortsname)\n"
+                          "HAUS: nicht gefunden\n");
+    EXPECT_EQ(RunCli({"lookup", "--standard", standard, "jung"}).exitCode, 0);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"wildcard", "#ung"}, "ZEITUNG\nACHTUNG\nJUNG\n"},
+        {{"wildcard", "--max", "4", "#UNG"}, "JUNG\n"},
+        {{"wildcard", "--min", "5", "--sort", "#UNG"}, "ACHTUNG\nZEITUNG\n"},
+        {{"wildcard", "#A"}, ""},
+        {{"wildcard", "--categories", "o", "#A"}, "ROMA\nNINA\n"},
+        {{"wildcard", "--no-filter", "#A"}, "ROMA\nELSA\nNINA\nANNA\n"},
+        {{"category", "w,o"}, "NINA\n"},
+        {{"category", "w"}, "ELSA\nNINA\nANNA\n"},
+        {{"category", "--sort", "w"}, "ANNA\nELSA\nNINA\n"},
+        {{"category", "k"}, "ELSA\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin() + 1, {"--standard", standard});
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 0) << args[0] << " " << args.back();
+        EXPECT_EQ(run.out, c.out) << args[0] << " " << args.back();
+    }
+
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"wildcard", "##"}, {"wildcard", "--categories", "o", "--no-filter", "#A"},
+          {"category", "x"}, {"lookup"}, {"lookup", "--bogus", "HAUS"}}) {
+        EXPECT_EQ(RunCli(refused).exitCode, 2) << refused.back();
+    }
+    for (const char* command : {"lookup", "wildcard", "category"}) {
+        const CliRun help = RunCli({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(StartsWith(help.out, std::string("Aufruf: quirlbax-cli ") + command)) << help.out;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "engine/SearchController.h"
@@ -284,6 +285,54 @@ TEST(SearchRun, TheClockRunsDuringAScanOfMisfits)
     run.Complete("ANNATOR");
     EXPECT_EQ(run.view.texts[DisplayField::Duration], "00:00:03");  // PST fails the vowel test first
     EXPECT_EQ(run.controller.Statistics().elapsedSeconds, 3);
+}
+
+namespace {
+
+// Records like RecordingView, but taking a result line fails as a window
+// without memory would.
+class FailingResultsView final : public SearchView {
+public:
+    void SetNumber(DisplayField field, std::uint64_t value) override { record.SetNumber(field, value); }
+    void SetText(DisplayField field, const std::string& text) override { record.SetText(field, text); }
+    void SetStatus(const std::string& text) override { record.SetStatus(text); }
+    void EnableCommand(Command command, bool enabled) override { record.EnableCommand(command, enabled); }
+    void SetProgressRange(int maximum) override { record.SetProgressRange(maximum); }
+    void SetProgress(int position) override { record.SetProgress(position); }
+    void AddResultLine(const std::string&, bool) override { throw std::bad_alloc(); }
+    void ClearResults() override { record.ClearResults(); }
+    void WriteInputs(const std::string& start, const std::string& presets, const std::string& exceptions) override
+    {
+        record.WriteInputs(start, presets, exceptions);
+    }
+    void FocusInput(InputField field, bool selectAll) override { record.FocusInput(field, selectAll); }
+    int ShowMessage(const std::string& text, MessageKind kind) override { return record.ShowMessage(text, kind); }
+
+    RecordingView record;
+};
+
+}  // namespace
+
+// No exception leaves the worker: on one thread and on several, a failure
+// ends the run as an abandoned one.
+TEST(SearchRun, AFailureInTheRunEndsItAsAbandoned)
+{
+    for (const int threads : {1, 2}) {
+        TempFile file("wordlist.dat");
+        file.Write(StandardArchive(kWords));
+        OptionValues options;
+        WordStore store(options);
+        FailingResultsView view;
+        ManualClock clock;
+        SearchController controller(store, options, view, clock, file.Path());
+        controller.SetThreadCount(threads);
+        SearchInputs inputs;
+        inputs.startString = "TIERHAUS";
+        ASSERT_EQ(controller.StartSearch(inputs), StartOutcome::Started);
+        ASSERT_TRUE(controller.WaitForWorker(kGenerous));
+        EXPECT_EQ(view.record.LastStatus(), status::kAbandoned) << threads;
+        EXPECT_TRUE(view.record.commands[Command::Start]) << threads;
+    }
 }
 
 TEST(SearchRun, StopDuringGenerationKeepsTheResultsFoundSoFar)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Codepage.h"
 #include "engine/StopSignal.h"
 #include "settings/OptionValues.h"
@@ -97,6 +99,16 @@ TEST(StringArchive, WritesEachLengthFormAndReadsItBack)
     const ArchiveReadResult hugeRead = ParseStringArchive(SerializeStringArchive({huge}));
     ASSERT_TRUE(hugeRead.ok);
     EXPECT_EQ(hugeRead.entries.At(0), huge);
+}
+
+// An own list past 4 GiB is packed with offsets that reach that far (a file
+// of that size in a test would take gigabytes of memory; the width is the fix).
+TEST(StringArchive, PackedOffsetsReachPast4GiB)
+{
+    static_assert(std::numeric_limits<decltype(PackedEntries::offsets)::value_type>::max() >= (std::uint64_t{1} << 40));
+    PackedEntries entries;
+    entries.Append("HAUS");
+    EXPECT_EQ(entries.offsets.back(), 4u);
 }
 
 TEST(StringArchive, ConvertsWideStringsToTheCodePage)

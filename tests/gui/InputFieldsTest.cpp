@@ -504,12 +504,12 @@ private Q_SLOTS:
     {
         WindowFixture fixture;
         ui::MainWindow& window = fixture.Open();
-        const QStringList available{QStringLiteral("copyAction"), QStringLiteral("exportAction"),
-                                    QStringLiteral("quitAction"), QStringLiteral("fullSpeedAction"),
-                                    QStringLiteral("optionsAction")};
-        const QStringList greyed{QStringLiteral("findAction"),      QStringLiteral("reworkAction"),
-                                 QStringLiteral("lookupWordAction"),
-                                 QStringLiteral("lookupCategoryAction"), QStringLiteral("wildcardAction"),
+        const QStringList available{QStringLiteral("copyAction"),       QStringLiteral("exportAction"),
+                                    QStringLiteral("quitAction"),       QStringLiteral("fullSpeedAction"),
+                                    QStringLiteral("optionsAction"),    QStringLiteral("findAction"),
+                                    QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
+                                    QStringLiteral("wildcardAction")};
+        const QStringList greyed{QStringLiteral("reworkAction"),
                                  QStringLiteral("kitAction"),       QStringLiteral("hangmanAction"),
                                  QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
                                  QStringLiteral("aboutAction")};
