@@ -5,15 +5,16 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core qt6-svg-dev
   libboost-regex-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   wngerman
   python3-pyftpdlib
 )
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(wordplay an time python3)
-fi
+case "${1:-}" in
+  --bench) packages+=(wordplay an time python3) ;;
+  --package) packages+=(help2man dpkg-dev file lintian desktop-file-utils appstream) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

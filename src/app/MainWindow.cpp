@@ -38,6 +38,7 @@
 #include "tools/WordLookupDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
+#include "ui/SplashWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/UpperCaseValidator.h"
@@ -209,6 +210,7 @@ void MainWindow::CheckForWordListUpdate(QWidget* owner)
 
 void MainWindow::ShowAtStart()
 {
+    SplashWindow::ShowOver(this);
     if (m_options.Maximize == 1)
         showMaximized();
     else
