@@ -9,6 +9,7 @@ packages=(
   libboost-regex-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   wngerman
+  python3-pyftpdlib
 )
 case "${1:-}" in
   --bench) packages+=(wordplay an time python3) ;;

@@ -26,6 +26,7 @@
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
 #include "app/ResultRanking.h"
+#include "engine/DataDirectory.h"
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
@@ -46,6 +47,7 @@
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/UpperCaseValidator.h"
+#include "update/UpdateDialog.h"
 #include "wordlist/WordListLoader.h"
 
 namespace quirlbax::ui {
@@ -199,6 +201,16 @@ MainWindow::~MainWindow()
     // stops and joins it when it goes.
     m_drainTimer.stop();
     m_queue.Disconnect();
+}
+
+void MainWindow::CheckForWordListUpdate(QWidget* owner)
+{
+    std::string installDirectory = UserDataDirectory();
+    if (installDirectory.empty())
+        installDirectory = m_dataDirectory;
+    const update::UpdateHost host{m_store, m_settings, StandardListPath(), installDirectory};
+    if (update::RunWordListUpdate(owner, host))
+        m_controller.SetStandardListPath(StandardListPath());
 }
 
 void MainWindow::ShowAtStart()
@@ -894,6 +906,7 @@ void MainWindow::OpenOptions()
     CloseToolWindow();
     const std::int32_t dynamicBefore = m_options.DynamicLimits;
     OptionsDialog dialog(m_options, m_settings, m_store, this);
+    dialog.SetUpdateCheck([this](QWidget* owner) { CheckForWordListUpdate(owner); });
     const int result = dialog.exec();
     if (result == kResetAllResult) {
         LoadMainWindowSettings(m_settings, m_inputs, m_options);
@@ -1090,9 +1103,10 @@ void MainWindow::UpdateToolMenus()
     m_lookupCategoryAction->setEnabled(standardList);
 }
 
+// The user's updated copy when there is one, else the installed list.
 std::string MainWindow::StandardListPath() const
 {
-    return (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string();
+    return quirlbax::StandardListPath(m_dataDirectory);
 }
 
 void MainWindow::ShowResultMenu(const QPoint& position)

@@ -48,6 +48,10 @@ public:
     // (adding its lines, or ranking them when "Natürlichste zuerst" is on).
     bool IsBusy() const;
     ResultListModel& Results() { return *m_results; }
+    WordStore& Store() { return m_store; }
+    // "Jetzt &prüfen" of the options: the word list update on this window's
+    // store. An installed list is read from the next use on.
+    void CheckForWordListUpdate(QWidget* owner);
     MainPanel& Panel() { return *m_panel; }
 
     // SearchView, on the window's thread.
