@@ -23,19 +23,9 @@ using namespace quirlbax;
 
 namespace {
 
-class NullView final : public SearchView {
+class NullView final : public SilentSearchView {
 public:
-    void SetNumber(DisplayField, std::uint64_t) override {}
-    void SetText(DisplayField, const std::string&) override {}
-    void SetStatus(const std::string&) override {}
-    void EnableCommand(Command, bool) override {}
-    void SetProgressRange(int) override {}
-    void SetProgress(int) override {}
     void AddResultLine(const std::string&, bool) override { ++results; }
-    void ClearResults() override {}
-    void WriteInputs(const std::string&, const std::string&, const std::string&) override {}
-    void FocusInput(InputField, bool) override {}
-    int ShowMessage(const std::string&, MessageKind) override { return kAnswerOk; }
     std::uint64_t results = 0;
 };
 

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-svg-dev qt6-multimedia-dev
+  libgl-dev fonts-dejavu-core
   libboost-regex-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   wngerman

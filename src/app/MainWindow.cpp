@@ -31,6 +31,7 @@
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
 #include "kit/ConstructionKitDialog.h"
+#include "games/HangmanDialog.h"
 #include "ranking/WordRanks.h"
 #include "settings/OptionsDialog.h"
 #include "tools/CategoryLookupDialog.h"
@@ -283,7 +284,11 @@ void MainWindow::BuildMenus()
     QAction* kit = addAction(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
     connect(kit, &QAction::triggered, this, &MainWindow::OpenKitFromMenu);
     QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
-    unavailable(games, "hangmanAction", QStringLiteral("&Hangman"));
+    connect(addAction(games, "hangmanAction", QStringLiteral("&Hangman")), &QAction::triggered, this, [this] {
+        RunModalTool([this](const ToolContext&) {
+            HangmanDialog(m_store, m_settings, m_clock, m_options.ShowTips == 1, this).exec();
+        });
+    });
     unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&?"));

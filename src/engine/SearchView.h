@@ -59,6 +59,23 @@ public:
     virtual void WorkerEnded() {}
 };
 
+// Shows nothing: for those who run the engine's parts without a window
+// (the games' sub-anagram search, benchmarks).
+class SilentSearchView : public SearchView {
+public:
+    void SetNumber(DisplayField, std::uint64_t) override {}
+    void SetText(DisplayField, const std::string&) override {}
+    void SetStatus(const std::string&) override {}
+    void EnableCommand(Command, bool) override {}
+    void SetProgressRange(int) override {}
+    void SetProgress(int) override {}
+    void AddResultLine(const std::string&, bool) override {}
+    void ClearResults() override {}
+    void WriteInputs(const std::string&, const std::string&, const std::string&) override {}
+    void FocusInput(InputField, bool) override {}
+    int ShowMessage(const std::string&, MessageKind) override { return kAnswerOk; }
+};
+
 // Status texts of a run, in the order a full-anagram run shows them.
 namespace status {
 inline constexpr const char* kReady = "Bereit.";

@@ -510,8 +510,8 @@ private Q_SLOTS:
                                     QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
                                     QStringLiteral("wildcardAction"),   QStringLiteral("helpFilesAction"),
                                     QStringLiteral("aboutAction"),      QStringLiteral("reworkAction"),
-                                    QStringLiteral("kitAction")};
-        const QStringList greyed{QStringLiteral("hangmanAction"), QStringLiteral("silbenjagdAction")};
+                                    QStringLiteral("kitAction"),        QStringLiteral("hangmanAction")};
+        const QStringList greyed{QStringLiteral("silbenjagdAction")};
         for (const QString& name : available) {
             auto* action = window.findChild<QAction*>(name);
             QVERIFY2(action && action->isEnabled(), qPrintable(name));

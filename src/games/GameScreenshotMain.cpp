@@ -1,0 +1,94 @@
+// quirlbax-game-screenshot: plays a few moves of a game on the standard word
+// list and saves a picture of its window, for the documentation.
+//
+//   quirlbax-game-screenshot hangman|silbenjagd OUTPUT.png
+//
+// The clock is fixed, so the same list always gives the same word.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include "engine/Clock.h"
+#include "engine/DataDirectory.h"
+#include "engine/TextRoutines.h"
+#include "games/HangmanDialog.h"
+#include "settings/QtSettingsStore.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordStore.h"
+
+using namespace quirlbax;
+
+namespace {
+
+class FixedClock final : public Clock {
+public:
+    std::int64_t NowSeconds() override { return 1700000000; }
+};
+
+bool Save(QWidget& window, const QString& output)
+{
+    QTest::qWait(100);
+    if (!window.grab().save(output)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(output));
+    return true;
+}
+
+void Click(QWidget& window, const QString& name)
+{
+    if (auto* button = window.findChild<QPushButton*>(name))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A round under way: two letters of the word found, two misses.
+bool Hangman(const WordStore& store, SettingsStore& settings, Clock& clock, const QString& output)
+{
+    ui::HangmanDialog dialog(store, settings, clock, false);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return false;
+    Click(dialog, QStringLiteral("newGameButton"));
+    const std::string distinct = DistinctLetters(dialog.Game().Word());
+    for (char c : distinct.substr(0, 2))
+        Click(dialog, QStringLiteral("letter") + QChar::fromLatin1(c));
+    int misses = 0;
+    for (char c = 'Z'; c >= 'A' && misses < 2; --c)
+        if (distinct.find(c) == std::string::npos) {
+            Click(dialog, QStringLiteral("letter") + QChar::fromLatin1(c));
+            ++misses;
+        }
+    return Save(dialog, output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() != 2) {
+        std::fputs("usage: quirlbax-game-screenshot hangman|silbenjagd OUTPUT.png\n", stderr);
+        return 2;
+    }
+    QTemporaryDir settingsFolder;
+    QtSettingsStore settings(settingsFolder.filePath(QStringLiteral("settings.ini")));
+    OptionValues options;
+    WordStore store(options);
+    std::string why;
+    if (!LoadStandardList(store, DataFilePath(kStandardListFileName), &why)) {
+        std::fprintf(stderr, "cannot load the word list: %s\n", why.c_str());
+        return 1;
+    }
+    FixedClock clock;
+    const QString game = arguments[0];
+    bool saved = false;
+    if (game == QStringLiteral("hangman"))
+        saved = Hangman(store, settings, clock, arguments[1]);
+    return saved ? 0 : 1;
+}
