@@ -117,9 +117,6 @@ private:
     void ShowCategories();
     void ShowWordList();
     void ShowLimitIndicators();
-    // A modal tool window (lookups, kit, games) opens only on a loaded word
-    // list, and without the main window's tooltips while it is open.
-
     // Tool windows: one at a time; the modal ones after the word list is there.
     void OpenResultSearch();
     void CloseToolWindow();

@@ -8,7 +8,6 @@ inline constexpr const char* kTitle = "Quirlbax - Anagrammgenerator für die deu
 // Active word list display.
 inline constexpr const char* kStandardListName = "QUIRLBAX-STANDARD";
 inline constexpr const char* kNoListPath = "KEINE ANGABE - BITTE KORRIGIEREN!";
-inline constexpr const char* kNoListGiven = "Es wurde keine Wortliste angegeben";
 
 // Messages.
 inline constexpr const char* kConfirmClose = "Bearbeitung abbrechen und Programm beenden?";
