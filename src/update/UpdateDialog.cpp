@@ -164,7 +164,8 @@ void UpdateDialog::BuildControls()
     m_yes = MakeButton(this, "yesButton", QStringLiteral("&Ja"), QRect(130, row, 80, 24));
     m_no = MakeButton(this, "noButton", QStringLiteral("&Nein"), QRect(230, row, 80, 24));
     m_finish = MakeButton(this, "finishButton", QStringLiteral("&Beenden"), QRect(180, row, 80, 24));
-    m_downloadCancel = MakeButton(this, "downloadCancelButton", QStringLiteral("&Abbrechen"), QRect(180, row, 80, 24));
+    // Beside the greyed question buttons, which stay in view while the list comes in.
+    m_downloadCancel = MakeButton(this, "downloadCancelButton", QStringLiteral("&Abbrechen"), QRect(330, row, 80, 24));
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{m_yes, m_no, m_finish, m_downloadCancel, m_messageText,
                                                             m_downloadText, m_progress})
