@@ -10,10 +10,12 @@ packages=(
   libboost-regex-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   wngerman
+  python3-pyftpdlib
 )
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(wordplay an time python3)
-fi
+case "${1:-}" in
+  --bench) packages+=(wordplay an time python3) ;;
+  --package) packages+=(help2man dpkg-dev file lintian desktop-file-utils appstream) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 # drawn offscreen, with fresh default settings.
 #
 #   scripts/screenshot.sh [OUTPUT.png] [START STRING] [--depth N] [--candidates]
+#   scripts/screenshot.sh docs/construction-kit.png --kit Ostern Eier --add OSTERN
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

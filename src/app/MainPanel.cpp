@@ -101,6 +101,9 @@ MainPanel::MainPanel(ResultListModel* results, QWidget* parent) : QWidget(parent
     startString->setInsertPolicy(QComboBox::NoInsert);
     startString->setDuplicatesEnabled(false);
     startString->setMaxVisibleItems(15);
+    // No inline completion: it would show a history entry while length,
+    // limits and the run go by what was typed. The drop-down list stays.
+    startString->setCompleter(nullptr);
     startString->setGeometry(kFieldX, 9, kFieldWidth, 22);
 
     AddLabel(QStringLiteral("Länge:"), kLabelX, 35, 45);

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,9 +26,11 @@
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
 #include "app/ResultRanking.h"
+#include "engine/DataDirectory.h"
 #include "engine/TextRoutines.h"
 #include "export/ExportCommands.h"
 #include "export/ResultExport.h"
+#include "kit/ConstructionKitDialog.h"
 #include "games/HangmanDialog.h"
 #include "ranking/WordRanks.h"
 #include "settings/OptionsDialog.h"
@@ -38,9 +42,13 @@
 #include "tools/WordLookupDialog.h"
 #include "ui/IndicatorButton.h"
 #include "ui/MessageDialog.h"
+#include "ui/AboutDialog.h"
+#include "ui/FileViewerDialog.h"
+#include "ui/SplashWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/UpperCaseValidator.h"
+#include "update/UpdateDialog.h"
 #include "wordlist/WordListLoader.h"
 
 namespace quirlbax::ui {
@@ -196,12 +204,25 @@ MainWindow::~MainWindow()
     m_queue.Disconnect();
 }
 
+void MainWindow::CheckForWordListUpdate(QWidget* owner)
+{
+    std::string installDirectory = UserDataDirectory();
+    if (installDirectory.empty())
+        installDirectory = m_dataDirectory;
+    const update::UpdateHost host{m_store, m_settings, StandardListPath(), installDirectory};
+    if (update::RunWordListUpdate(owner, host))
+        m_controller.SetStandardListPath(StandardListPath());
+}
+
 void MainWindow::ShowAtStart()
 {
+    SplashWindow::ShowOver(this);
     if (m_options.Maximize == 1)
         showMaximized();
     else
         show();
+    if (m_restoredFrame.isValid() && !isMaximized())
+        setGeometry(m_restoredFrame.marginsRemoved(FrameMargins()));
     FocusStartString();
 }
 
@@ -232,7 +253,8 @@ void MainWindow::BuildMenus()
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Bearbeiten"));
     connect(addAction(edit, "findAction", QStringLiteral("Ergebnisliste &durchsuchen...")), &QAction::triggered, this,
             &MainWindow::OpenResultSearch);
-    unavailable(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+    QAction* rework = addAction(edit, "reworkAction", QStringLiteral("&Nachbearbeiten mit Anagramm-Baukasten..."));
+    connect(rework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
 
     QMenu* options = menuBar->addMenu(QStringLiteral("O&ptionen"));
     m_fullSpeedAction = addAction(options, "fullSpeedAction", QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));
@@ -259,19 +281,21 @@ void MainWindow::BuildMenus()
     connect(wildcardAction, &QAction::triggered, this, [this] {
         RunModalTool([this](const ToolContext& context) { WildcardSearchDialog(context, this).exec(); });
     });
-    unavailable(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    QAction* kit = addAction(extras, "kitAction", QStringLiteral("&Anagramm-Baukasten..."));
+    connect(kit, &QAction::triggered, this, &MainWindow::OpenKitFromMenu);
     QMenu* games = extras->addMenu(QStringLiteral("&Spiele"));
     connect(addAction(games, "hangmanAction", QStringLiteral("&Hangman")), &QAction::triggered, this, [this] {
-        if (!LoadListForTool())
-            return;
-        HangmanDialog dialog(m_store, m_settings, m_clock, m_options.ShowTips == 1, this);
-        RunModalTool(dialog);
+        RunModalTool([this](const ToolContext&) {
+            HangmanDialog(m_store, m_settings, m_clock, m_options.ShowTips == 1, this).exec();
+        });
     });
     unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&?"));
-    unavailable(help, "helpFilesAction", QStringLiteral("&Hilfedateien ansehen"));
-    unavailable(help, "aboutAction", QStringLiteral("&Info über Quirlbax"));
+    connect(addAction(help, "helpFilesAction", QStringLiteral("&Hilfedateien ansehen")), &QAction::triggered, this,
+            &MainWindow::OpenFileViewer);
+    connect(addAction(help, "aboutAction", QStringLiteral("&Info über Quirlbax")), &QAction::triggered, this,
+            &MainWindow::OpenAbout);
 
     // The result list menu, opened by a right click on the result lines.
     m_resultMenu = new QMenu(this);
@@ -303,7 +327,9 @@ void MainWindow::BuildMenus()
     connect(m_rankAction, &QAction::triggered, this, [this] { SetRankResults(true); });
     connect(m_listOrderAction, &QAction::triggered, this, [this] { SetRankResults(false); });
     m_resultMenu->addSeparator();
-    unavailable(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    QAction* menuRework =
+        addAction(m_resultMenu, "menuReworkAction", QStringLiteral("Nachbearbeiten mit Anagramm-Baukasten..."));
+    connect(menuRework, &QAction::triggered, this, &MainWindow::OpenKitForMarkedLine);
     m_resultMenu->addSeparator();
     connect(addAction(m_resultMenu, "menuFindAction", QStringLiteral("Ergebnisliste durchsuchen...")),
             &QAction::triggered, this, &MainWindow::OpenResultSearch);
@@ -345,12 +371,32 @@ void MainWindow::ConnectControls()
     connect(p.allCategories, &QToolButton::clicked, this, &MainWindow::ToggleAllCategories);
 
     connect(p.resultList, &QWidget::customContextMenuRequested, this, &MainWindow::ShowResultMenu);
+    connect(p.resultList, &ResultListView::copyRequested, this, &MainWindow::CopyResults);
+    // The start string box hands its keys on to its text field, past any
+    // filter of that field, so the box is watched as well.
+    for (QWidget* field : std::initializer_list<QWidget*>{p.startString, p.startString->lineEdit(), p.presets, p.exceptions})
+        field->installEventFilter(this);
     // Focus follows the pointer: it goes back to the start string once the
     // pointer has left the list it was given to.
     connect(p.resultList, &ResultListView::pointerLeft, this, [this] {
         if (m_panel->resultList->hasFocus())
             FocusStartString();
     });
+}
+
+// Alt plus the letter of a disabled button reaches the text field that has
+// the focus; it must not type the letter there. Ctrl+Alt stays: on some
+// keyboards that is AltGr, which types characters such as @.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key->text().isEmpty() &&
+            key->text().front().isPrint())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MainWindow::SetUpTooltips()
@@ -499,6 +545,11 @@ void MainWindow::UpdateStartHistory()
     StartStringBox* box = m_panel->startString;
     const QSignalBlocker blocker(box);
     const QString shown = box->currentText();
+    // Changing the list clears the field's marking; the start string stays
+    // marked, so typing replaces it.
+    QLineEdit* edit = box->lineEdit();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = static_cast<int>(edit->selectedText().size());
     if (box->count() > 0 && box->itemText(0) == QStringLiteral(" "))
         box->removeItem(0);
     if (box->findText(m_rememberedStart, Qt::MatchFixedString) < 0) {
@@ -510,6 +561,8 @@ void MainWindow::UpdateStartHistory()
     }
     box->setCurrentIndex(-1);
     box->setEditText(shown);
+    if (selectionStart >= 0)
+        edit->setSelection(selectionStart, selectionLength);
 }
 
 // ---------------------------------------------------------------------------
@@ -652,35 +705,6 @@ void MainWindow::ShowWordList()
     p.wordListWarning->setVisible(warning);
     p.wordCount->setText(QStringLiteral("0"));
     p.longestWord->setText(QStringLiteral("0"));
-}
-
-bool MainWindow::LoadListForTool()
-{
-    // The search worker may be loading the list right now.
-    if (IsSearchActive())
-        return false;
-    if (m_options.UsesOwnList() && m_options.WordlistPath.empty()) {
-        ShowMessage(texts::kNoListGiven, MessageKind::Error);
-        return false;
-    }
-    SetStatus(status::kLoading);
-    AutoResetEvent noStop;
-    const std::string standardList = (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string();
-    const bool loaded = LoadWordList(m_store, standardList, m_options.WordlistPath, noStop, *this);
-    if (loaded) {
-        SetNumber(DisplayField::WordCount, static_cast<std::uint64_t>(m_store.GetWordCount()));
-        SetNumber(DisplayField::LongestWord, static_cast<std::uint64_t>(m_store.GetLongestWordLength()));
-    }
-    SetStatus(status::kReady);
-    return loaded;
-}
-
-void MainWindow::RunModalTool(QDialog& dialog)
-{
-    m_tooltips.SetShown(false);
-    dialog.exec();
-    m_tooltips.SetShown(m_options.ShowTips == 1);
-    FocusStartString();
 }
 
 void MainWindow::ShowLimitIndicators()
@@ -850,15 +874,25 @@ bool MainWindow::CloseMainWindow()
     return true;
 }
 
+// The stored rectangle is the outer frame in screen coordinates. The frame's
+// width is known only once the window is shown, so the inner area is set
+// again then.
 void MainWindow::RestoreWindowRectangle()
 {
     const WindowPosition stored = RestoreWindowPosition(m_settings);
-    setGeometry(PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1))));
+    m_restoredFrame = PlaceOnScreen(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1)));
+    setGeometry(m_restoredFrame);
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void MainWindow::SaveWindowRectangle()
 {
-    const QRect shown = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const QRect shown = isMaximized() || isMinimized() ? normalGeometry().marginsAdded(FrameMargins())
+                                                       : frameGeometry();
     WindowPosition position;
     position.left = shown.left();
     position.top = shown.top();
@@ -877,6 +911,7 @@ void MainWindow::OpenOptions()
     CloseToolWindow();
     const std::int32_t dynamicBefore = m_options.DynamicLimits;
     OptionsDialog dialog(m_options, m_settings, m_store, this);
+    dialog.SetUpdateCheck([this](QWidget* owner) { CheckForWordListUpdate(owner); });
     const int result = dialog.exec();
     if (result == kResetAllResult) {
         LoadMainWindowSettings(m_settings, m_inputs, m_options);
@@ -914,7 +949,7 @@ void MainWindow::CopyResults()
         const int copied = CopyMarkedLines(lines, kNoLineLimit);
         if (copied < 0) {
             ui::ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
-            m_panel->status->setText(Text(texts::kErrorStatus));
+            m_panel->status->setText(Text(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(copied, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("kopiert")));
@@ -933,14 +968,42 @@ void MainWindow::ExportResults()
         const QString proposedName = FromCp1252(TitleCase(ToCp1252(m_lastRunStart)));
         const int written = ExportMarkedLines(this, lines, kNoLineLimit, proposedName, m_options.ExportNumbers == 1);
         if (written < 0) {
-            ui::ShowMessage(this, Text(texts::kFileWriteFailed), MessageKind::Error);
-            m_panel->status->setText(Text(texts::kErrorStatus));
+            ui::ShowMessage(this, Text(kFileWriteFailed), MessageKind::Error);
+            m_panel->status->setText(Text(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(written, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("exportiert")));
         }
     }
     FocusStartString();
+}
+
+void MainWindow::OpenKitFromMenu()
+{
+    // After a run the field shows the start string normalised; the kit gets
+    // it as the user typed it.
+    const QString shown = m_panel->startString->currentText();
+    const bool showsRunStart =
+        !m_rememberedStart.isEmpty() && shown == FromCp1252(NormalizedCopy(m_rememberedStart, kAllowNothing));
+    OpenConstructionKit(showsRunStart ? m_rememberedStart : shown, QString());
+}
+
+void MainWindow::OpenKitForMarkedLine()
+{
+    const std::vector<std::string> marked = m_panel->resultList->MarkedLines();
+    if (marked.size() != 1) {
+        ui::ShowMessage(this, Text(marked.empty() ? texts::kNothingToRework : texts::kSeveralToRework),
+                        MessageKind::Information);
+        return;
+    }
+    OpenConstructionKit(FromCp1252(marked.front()), m_lastRunStart);
+}
+
+void MainWindow::OpenConstructionKit(const QString& startText, const QString& exportName)
+{
+    RunModalTool([&](const ToolContext& context) {
+        ConstructionKitDialog(context.store, context.options, startText, exportName, this).exec();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -970,6 +1033,27 @@ void MainWindow::CloseToolWindow()
 {
     if (m_resultSearch)
         m_resultSearch->CloseForMainWindow();
+    if (m_fileViewer)
+        m_fileViewer->close();
+}
+
+void MainWindow::OpenFileViewer()
+{
+    CloseToolWindow();
+    m_fileViewer = new FileViewerDialog(QString::fromStdString(m_dataDirectory), this);
+    m_fileViewer->setAttribute(Qt::WA_DeleteOnClose);
+    m_fileViewer->move(geometry().center() - m_fileViewer->rect().center());
+    m_fileViewer->show();
+}
+
+// Shown also when the list cannot be loaded: the box then says so in its
+// version field, after the loading message.
+void MainWindow::OpenAbout()
+{
+    CloseToolWindow();
+    EnsureWordList();
+    AboutDialog(FromCp1252(m_store.GetWordListVersion()), this).exec();
+    FocusStartString();
 }
 
 bool MainWindow::EnsureWordList()
@@ -1024,9 +1108,10 @@ void MainWindow::UpdateToolMenus()
     m_lookupCategoryAction->setEnabled(standardList);
 }
 
+// The user's updated copy when there is one, else the installed list.
 std::string MainWindow::StandardListPath() const
 {
-    return (std::filesystem::path(m_dataDirectory) / kStandardListFileName).string();
+    return quirlbax::StandardListPath(m_dataDirectory);
 }
 
 void MainWindow::ShowResultMenu(const QPoint& position)

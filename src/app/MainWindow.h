@@ -27,6 +27,7 @@ namespace quirlbax::ui {
 class MainPanel;
 class ResultListModel;
 class ResultSearchDialog;
+class FileViewerDialog;
 struct ToolContext;
 class ResultRanking;
 
@@ -47,6 +48,10 @@ public:
     // (adding its lines, or ranking them when "Natürlichste zuerst" is on).
     bool IsBusy() const;
     ResultListModel& Results() { return *m_results; }
+    WordStore& Store() { return m_store; }
+    // "Jetzt &prüfen" of the options: the word list update on this window's
+    // store. An installed list is read from the next use on.
+    void CheckForWordListUpdate(QWidget* owner);
     MainPanel& Panel() { return *m_panel; }
 
     // SearchView, on the window's thread.
@@ -75,6 +80,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape: the reset button's action, unless a search runs.
     void reject() override;
 
@@ -111,14 +117,11 @@ private:
     void ShowCategories();
     void ShowWordList();
     void ShowLimitIndicators();
-    // A modal tool window (lookups, kit, games) opens only on a loaded word
-    // list, and without the main window's tooltips while it is open.
-    bool LoadListForTool();
-    void RunModalTool(QDialog& dialog);
-
     // Tool windows: one at a time; the modal ones after the word list is there.
     void OpenResultSearch();
     void CloseToolWindow();
+    void OpenFileViewer();
+    void OpenAbout();
     bool EnsureWordList();
     void RunModalTool(const std::function<void(const ToolContext&)>& run);
     void UpdateToolMenus();
@@ -128,6 +131,11 @@ private:
     void OpenOptions();
     void CopyResults();
     void ExportResults();
+    // The construction kit, from the menu with the start text, or with the
+    // one marked result line.
+    void OpenKitFromMenu();
+    void OpenKitForMarkedLine();
+    void OpenConstructionKit(const QString& startText, const QString& exportName);
     void ShowResultMenu(const QPoint& position);
     // "Natürlichste zuerst" (on) or "Ursprüngliche Reihenfolge" (off), remembered at once.
     void SetRankResults(bool on);
@@ -136,6 +144,7 @@ private:
     void ReleaseWorker();
     void RestoreWindowRectangle();
     void SaveWindowRectangle();
+    QMargins FrameMargins() const;
 
     OptionValues& m_options;
     SettingsStore& m_settings;
@@ -161,6 +170,7 @@ private:
     QAction* m_lookupWordAction = nullptr;
     QAction* m_lookupCategoryAction = nullptr;
     QPointer<ResultSearchDialog> m_resultSearch;
+    QPointer<FileViewerDialog> m_fileViewer;
     QAction* m_rankAction = nullptr;
     QAction* m_listOrderAction = nullptr;
 
@@ -179,6 +189,8 @@ private:
     // Set while the window writes its own controls, so their change signals
     // are not taken for the user's.
     bool m_writingFields = false;
+    // The stored outer rectangle, applied again once the frame is known.
+    QRect m_restoredFrame;
 };
 
 }  // namespace quirlbax::ui

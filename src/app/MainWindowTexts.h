@@ -8,15 +8,14 @@ inline constexpr const char* kTitle = "Quirlbax - Anagrammgenerator für die deu
 // Active word list display.
 inline constexpr const char* kStandardListName = "QUIRLBAX-STANDARD";
 inline constexpr const char* kNoListPath = "KEINE ANGABE - BITTE KORRIGIEREN!";
-inline constexpr const char* kNoListGiven = "Es wurde keine Wortliste angegeben";
 
 // Messages.
 inline constexpr const char* kConfirmClose = "Bearbeitung abbrechen und Programm beenden?";
 inline constexpr const char* kNothingToExport = "Markieren Sie zunächst die Anagramme, die Sie exportieren möchten.";
 inline constexpr const char* kNothingToCopy = "Markieren Sie zunächst die Anagramme, die Sie kopieren möchten.";
-inline constexpr const char* kFileWriteFailed = "Beim Schreiben in die Datei ist ein Fehler aufgetreten.";
+inline constexpr const char* kNothingToRework = "Markieren Sie das Anagramm, das Sie nachbearbeiten möchten.";
+inline constexpr const char* kSeveralToRework = "Es können nicht mehrere Anagramme gleichzeitig nachbearbeitet werden.";
 inline constexpr const char* kClipboardFailed = "Fehler beim Schreiben in die Zwischenablage.";
-inline constexpr const char* kErrorStatus = "Es ist ein Fehler aufgetreten.";
 
 // Tooltips, one per control.
 inline constexpr const char* kTipStartString =

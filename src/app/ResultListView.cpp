@@ -1,6 +1,9 @@
 #include "app/ResultListView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -25,6 +28,7 @@ ResultListView::ResultListView(ResultListModel* model, QWidget* parent) : QTable
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
 
     // Every row has the same height and the vertical header stays hidden:
     // with a million rows nothing may be measured row by row.
@@ -119,6 +123,37 @@ void ResultListView::RemoveUnmarked()
     m_model->AddAllQueuedLines();
     m_model->KeepRows(MarkedRows());
     m_lastSingleMark = -1;
+}
+
+void ResultListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Q_EMIT copyRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// A line cut short with "…" shows whole in a tooltip. It is the result
+// itself, not a help text, so it shows whatever the tooltip option says;
+// over a line that fits, the list's help text stays.
+bool ResultListView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && index.column() == ResultListModel::LineColumn) {
+            const QString line = index.data(Qt::DisplayRole).toString();
+            const QRect cell = visualRect(index);
+            const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+            if (fontMetrics().horizontalAdvance(line) + margin > cell.width()) {
+                QToolTip::showText(help->globalPos(), line, viewport(), cell);
+                return true;
+            }
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 // A click always counts as a change of marking, even when it leaves the

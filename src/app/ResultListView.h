@@ -2,7 +2,8 @@
 // The result list on screen: the numbering column and the lines in one
 // table, so both always show the same rows and scroll together. Lines are
 // marked with extended multiple selection; a second click on the only marked
-// line removes its mark.
+// line removes its mark. Tab leaves the list for the next control. A line
+// too long for the list shows whole in a tooltip.
 
 #include <QTableView>
 
@@ -37,8 +38,12 @@ public:
 Q_SIGNALS:
     // The pointer has left the list: the window gives the focus back once.
     void pointerLeft();
+    // Ctrl+C: the marked lines go to the clipboard, as with the copy button.
+    void copyRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

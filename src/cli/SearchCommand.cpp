@@ -328,7 +328,7 @@ int RunSearchCommand(const std::vector<std::string>& args)
 {
     SearchCommand command;
     command.options.StorePosition = 0;
-    command.standardListPath = DataFilePath(kStandardListFileName);
+    command.standardListPath = StandardListPath(FindDataDirectory());
     const CommandSpec spec = SearchCommandSpec(command);
     int exitCode = 0;
     const auto words = ParseOrReport(spec, args, exitCode);

@@ -22,7 +22,7 @@ SearchCommand ListChoice()
 {
     SearchCommand command;
     command.options.StorePosition = 0;
-    command.standardListPath = DataFilePath(kStandardListFileName);
+    command.standardListPath = StandardListPath(FindDataDirectory());
     return command;
 }
 

@@ -10,6 +10,7 @@
 #include "cli/CommandLine.h"
 #include "cli/SearchCommand.h"
 #include "cli/ToolCommands.h"
+#include "cli/UpdateCommand.h"
 
 using namespace quirlbax;
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         {"lookup", "Wörter nachschlagen und ihre Kategorien nennen", cli::RunLookupCommand},
         {"wildcard", "Wörter nach einem Muster mit ?, + und # suchen", cli::RunWildcardCommand},
         {"category", "Wörter listen, die allen genannten Kategorien angehören", cli::RunCategoryCommand},
+        {"update", "die Standard-Wortliste vom Update-Server aktualisieren", cli::RunUpdateCommand},
     };
     try {
         return cli::RunProgram(subcommands, std::vector<std::string>(argv + 1, argv + argc), QUIRLBAX_VERSION);

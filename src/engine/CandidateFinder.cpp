@@ -1,12 +1,11 @@
 #include "engine/CandidateFinder.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "engine/TextRoutines.h"
+#include "engine/WordScan.h"
 #include "tools/WildcardPattern.h"
-#include "wordlist/WordStore.h"
 
 namespace quirlbax {
 
@@ -37,37 +36,6 @@ std::vector<ExceptionEntry> CompileExceptions(const SearchSettings& settings)
     return entries;
 }
 
-// Letter counts of the start letters over all byte values, for the containment
-// test. The test counts a word's bytes down from the start letters' counts and
-// puts back only what it took, rather than clearing a table per word.
-class LetterPool {
-public:
-    explicit LetterPool(std::string_view letters)
-    {
-        for (unsigned char c : letters)
-            ++m_left[c];
-    }
-    bool Contains(std::string_view word)
-    {
-        std::size_t taken = 0;
-        bool fits = true;
-        for (; taken < word.size(); ++taken) {
-            const unsigned char c = static_cast<unsigned char>(word[taken]);
-            if (m_left[c] == 0) {
-                fits = false;
-                break;
-            }
-            --m_left[c];
-        }
-        for (std::size_t i = 0; i < taken; ++i)
-            ++m_left[static_cast<unsigned char>(word[i])];
-        return fits;
-    }
-
-private:
-    std::array<std::size_t, 256> m_left{};
-};
-
 // Longest first, equal lengths in the order found: a counting sort, since the
 // standard list arrives in that order already and a list has few lengths.
 void SortLongestFirst(std::vector<std::string>& words)
@@ -93,49 +61,36 @@ bool FindCandidates(const SearchSettings& settings, const WordStore& store, RunC
 {
     const std::string& start = settings.startLetters;
     const std::size_t startLength = start.size();
-    const bool standardList = store.UsesStandardList();
     const std::vector<ExceptionEntry> exceptions = CompileExceptions(settings);
     LetterPool pool(start);
     candidates = CandidateList{};
 
-    const int first = standardList ? store.FindFirstPositionOfLength(
-                                         static_cast<int>(std::min(startLength, store.GetLongestWordLength())))
-                                   : 0;
-    const int end = store.GetEntryCount();
-    std::string entry;
-    for (int position = first; position < end; ++position) {
-        if (context.StopRequested())
-            return false;
-        store.GetEntryInto(position, entry);
-        std::string_view word = entry;
-        if (standardList) {
-            const auto [plain, code] = WordStore::SplitEntry(entry);
-            if (!store.IsCategoryCodeEnabled(code))
-                continue;
-            word = plain;
-        }
-        word = TrimWhitespace(word);
-        const std::size_t n = word.size();
-        // Unsigned on purpose: a word longer than the start letters wraps and passes here.
-        if (!settings.candidateMode && startLength - n > 0 && startLength - n < settings.minWordLen)
-            continue;
-        if (n < settings.minWordLen || n > settings.maxWordLen)
-            continue;
-        if (!settings.presetsInUse && word == start)
-            continue;
-        if (!settings.allowNoVowels && HasNoVowel(word))
-            continue;
-        if (!pool.Contains(word)) {
-            context.ClockChance();  // a long scan of misfits still shows its time
-            continue;
-        }
-        std::string candidate(word);
-        if (std::none_of(exceptions.begin(), exceptions.end(),
-                         [&](const ExceptionEntry& e) { return e.Matches(candidate); }))
-            candidates.words.push_back(std::move(candidate));
-        context.view.SetNumber(DisplayField::CandidateCount, candidates.words.size());
-        context.ClockChance();
-    }
+    const bool completed = ScanWords(
+        store, startLength, true, [&] { return context.StopRequested(); },
+        [&](std::string_view word) {
+            const std::size_t n = word.size();
+            // Unsigned on purpose: a word longer than the start letters wraps and passes here.
+            if (!settings.candidateMode && startLength - n > 0 && startLength - n < settings.minWordLen)
+                return;
+            if (n < settings.minWordLen || n > settings.maxWordLen)
+                return;
+            if (!settings.presetsInUse && word == start)
+                return;
+            if (!settings.allowNoVowels && HasNoVowel(word))
+                return;
+            if (!pool.Contains(word)) {
+                context.ClockChance();  // a long scan of misfits still shows its time
+                return;
+            }
+            std::string candidate(word);
+            if (std::none_of(exceptions.begin(), exceptions.end(),
+                             [&](const ExceptionEntry& e) { return e.Matches(candidate); }))
+                candidates.words.push_back(std::move(candidate));
+            context.view.SetNumber(DisplayField::CandidateCount, candidates.words.size());
+            context.ClockChance();
+        });
+    if (!completed)
+        return false;
 
     context.view.SetStatus(status::kSorting);
     SortLongestFirst(candidates.words);

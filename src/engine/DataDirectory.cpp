@@ -42,4 +42,36 @@ std::string DataFilePath(const std::string& fileName)
     return (std::filesystem::path(FindDataDirectory()) / fileName).string();
 }
 
+std::string UserDataDirectory()
+{
+    auto variable = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    if (std::string overridden = variable("QUIRLBAX_USER_DATA_DIR"); !overridden.empty())
+        return overridden;
+#ifdef _WIN32
+    if (std::string local = variable("LOCALAPPDATA"); !local.empty())
+        return (std::filesystem::path(local) / "Quirlbax").string();
+#else
+    if (std::string xdg = variable("XDG_DATA_HOME"); !xdg.empty())
+        return (std::filesystem::path(xdg) / "quirlbax").string();
+    if (std::string home = variable("HOME"); !home.empty())
+        return (std::filesystem::path(home) / ".local" / "share" / "quirlbax").string();
+#endif
+    return {};
+}
+
+std::string StandardListPath(const std::string& dataDirectory)
+{
+    constexpr const char* kListName = "wordlist.dat";
+    if (const std::string user = UserDataDirectory(); !user.empty()) {
+        const std::filesystem::path updated = std::filesystem::path(user) / kListName;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(updated, error))
+            return updated.string();
+    }
+    return (std::filesystem::path(dataDirectory) / kListName).string();
+}
+
 }  // namespace quirlbax

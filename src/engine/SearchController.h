@@ -73,6 +73,10 @@ public:
     // Waits at most timeout for the worker to end; true when none runs.
     bool WaitForWorker(std::chrono::milliseconds timeout);
 
+    // Where the standard list is read from next (a word list update put a
+    // new one in the user's folder). Not while a run is active.
+    void SetStandardListPath(std::string path) { m_standardListPath = std::move(path); }
+
     // Closing during a run: hold the worker while the question is open.
     void PauseWorker() { m_pause.Pause(); }
     void ResumeWorker();

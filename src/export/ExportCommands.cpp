@@ -32,12 +32,12 @@ int ExportMarkedLines(QWidget* parent, const std::vector<std::string>& markedLin
     return WriteExportFile(path.toStdString(), FirstLines(markedLines, lineLimit), exportNumbers);
 }
 
-bool ExportText(QWidget* parent, const std::string& text)
+TextExport ExportText(QWidget* parent, const std::string& text, const QString& proposedName)
 {
     QString path;
-    if (!ChooseTextFile(parent, FileDialogMode::Save, QString(), path))
-        return false;
-    return WriteTextFile(path.toStdString(), text);
+    if (!ChooseTextFile(parent, FileDialogMode::Save, proposedName, path))
+        return TextExport::Cancelled;
+    return WriteTextFile(path.toStdString(), text) ? TextExport::Written : TextExport::Failed;
 }
 
 int CopyMarkedLines(const std::vector<std::string>& markedLines, int lineLimit)

@@ -17,8 +17,14 @@ namespace quirlbax::ui {
 int ExportMarkedLines(QWidget* parent, const std::vector<std::string>& markedLines, int lineLimit,
                       const QString& proposedName, bool exportNumbers);
 
-// Writes text (Windows-1252) to a file the user chooses, exactly as given.
-bool ExportText(QWidget* parent, const std::string& text);
+// What every export shows when its file cannot be written: the message, then the status text.
+inline constexpr const char* kFileWriteFailed = "Beim Schreiben in die Datei ist ein Fehler aufgetreten.";
+inline constexpr const char* kErrorStatus = "Es ist ein Fehler aufgetreten.";
+
+enum class TextExport { Written, Cancelled, Failed };
+// Writes text (Windows-1252) exactly as given to a file the user chooses,
+// proposing proposedName.
+TextExport ExportText(QWidget* parent, const std::string& text, const QString& proposedName);
 
 // The number of lines copied, or -1 when the clipboard cannot be used.
 int CopyMarkedLines(const std::vector<std::string>& markedLines, int lineLimit);

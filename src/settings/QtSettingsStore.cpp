@@ -6,10 +6,14 @@ namespace quirlbax {
 
 namespace {
 
-QString Key(std::string_view section, std::string_view name)
+QString FromView(std::string_view text)
 {
-    return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + u'/' +
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString GroupKey(std::string_view section, std::string_view name)
+{
+    return FromView(section) + u'/' + FromView(name);
 }
 
 std::unique_ptr<QSettings> OpenUserStore()
@@ -35,14 +39,45 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath)
 {
 }
 
+// In an INI file QSettings calls the keys outside any group [General] and
+// writes a group named General as [%General]. So the section General lives
+// outside any group there: the file shows [General], as a user writing it
+// by hand expects. The registry has no such rule.
+bool QtSettingsStore::GeneralAtTop(std::string_view section) const
+{
+    return section == "General" && m_settings->format() == QSettings::IniFormat;
+}
+
+QString QtSettingsStore::Key(std::string_view section, std::string_view name) const
+{
+    return GeneralAtTop(section) ? FromView(name) : GroupKey(section, name);
+}
+
+QVariant QtSettingsStore::Value(std::string_view section, std::string_view name) const
+{
+    const QVariant value = m_settings->value(Key(section, name));
+    // A file written before kept the section as [%General].
+    if (!value.isValid() && GeneralAtTop(section))
+        return m_settings->value(GroupKey(section, name));
+    return value;
+}
+
+void QtSettingsStore::RemoveOldGeneralKey(std::string_view section, std::string_view name)
+{
+    if (GeneralAtTop(section))
+        m_settings->remove(GroupKey(section, name));
+}
+
 void QtSettingsStore::WriteNumber(std::string_view section, std::string_view name, std::int32_t value)
 {
     m_settings->setValue(Key(section, name), value);
+    RemoveOldGeneralKey(section, name);
 }
 
 void QtSettingsStore::WriteText(std::string_view section, std::string_view name, std::string_view value)
 {
-    m_settings->setValue(Key(section, name), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    m_settings->setValue(Key(section, name), FromView(value));
+    RemoveOldGeneralKey(section, name);
 }
 
 int QtSettingsStore::DeleteValue(std::string_view section, std::string_view name)
@@ -50,6 +85,7 @@ int QtSettingsStore::DeleteValue(std::string_view section, std::string_view name
     if (m_settings->status() == QSettings::AccessError)
         return -1;
     m_settings->remove(Key(section, name));
+    RemoveOldGeneralKey(section, name);
     return 0;
 }
 
@@ -60,7 +96,7 @@ void QtSettingsStore::Flush()
 
 std::optional<std::int32_t> QtSettingsStore::LoadNumber(std::string_view section, std::string_view name)
 {
-    const QVariant value = m_settings->value(Key(section, name));
+    const QVariant value = Value(section, name);
     if (!value.isValid())
         return std::nullopt;
     bool ok = false;
@@ -72,7 +108,7 @@ std::optional<std::int32_t> QtSettingsStore::LoadNumber(std::string_view section
 
 std::optional<std::string> QtSettingsStore::LoadText(std::string_view section, std::string_view name)
 {
-    const QVariant value = m_settings->value(Key(section, name));
+    const QVariant value = Value(section, name);
     if (!value.isValid())
         return std::nullopt;
     // An INI text with unquoted commas (edited by hand) reads back as a list.

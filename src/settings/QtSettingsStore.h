@@ -33,6 +33,11 @@ protected:
     std::optional<std::string> LoadText(std::string_view section, std::string_view name) override;
 
 private:
+    bool GeneralAtTop(std::string_view section) const;
+    QString Key(std::string_view section, std::string_view name) const;
+    QVariant Value(std::string_view section, std::string_view name) const;
+    void RemoveOldGeneralKey(std::string_view section, std::string_view name);
+
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -264,7 +264,7 @@ void WildcardSearchDialog::CopyMarked()
         const int copied = CopyMarkedLines(lines, texts::kToolLineLimit);
         if (copied < 0) {
             ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
-            status->setText(Text(texts::kErrorStatus));
+            status->setText(Text(kErrorStatus));
         } else {
             status->setText(CountText(copied, QStringLiteral("Zeile"), QStringLiteral("n"), QStringLiteral("kopiert")));
         }
@@ -281,9 +281,9 @@ void WildcardSearchDialog::ExportMarked()
         const int written = ExportMarkedLines(this, lines, texts::kToolLineLimit, QString(),
                                               m_context.options.ExportNumbers == 1);
         if (written < 0) {
-            ShowMessage(this, Text(texts::kFileWriteFailed),
+            ShowMessage(this, Text(kFileWriteFailed),
                         MessageKind::Error);
-            status->setText(Text(texts::kErrorStatus));
+            status->setText(Text(kErrorStatus));
         } else {
             status->setText(
                 CountText(written, QStringLiteral("Zeile"), QStringLiteral("n"), QStringLiteral("exportiert")));

@@ -22,7 +22,9 @@ IndicatorButton::IndicatorButton(const QString& text, QWidget* parent) : QToolBu
     setText(text);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and switched with Space like any other control; a
+    // click does not take the focus from the field the user types in.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setIconSize(QSize(16, 16));
     SetState(IndicatorState::Off);

@@ -3,6 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+// Outside the namespace, as the resource registration requires.
+static void InitPictureResources()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace quirlbax::ui {
 
 namespace {
@@ -200,24 +206,21 @@ QIcon ButtonIcon(ButtonPicture picture)
     }));
 }
 
+// The same vector picture as the desktop icon, so the window and the menus
+// of the desktop show one face.
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 64}) {
-        icon.addPixmap(Paint(size, size, [size](QPainter& p) {
-            const qreal s = size;
-            p.setPen(QPen(kDarkBlue, s / 16));
-            p.setBrush(kOrange);
-            p.drawRoundedRect(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88), s * 0.18, s * 0.18);
-            QFont font = p.font();
-            font.setBold(true);
-            font.setPixelSize(static_cast<int>(s * 0.62));
-            p.setFont(font);
-            p.setPen(kDarkBlue);
-            p.drawText(QRectF(0, 0, s, s * 0.96), Qt::AlignCenter, QStringLiteral("Q"));
-        }));
-    }
-    return icon;
+    LoadPictureResources();
+    return QIcon(QStringLiteral(":/pictures/quirlbax.svg"));
+}
+
+void LoadPictureResources()
+{
+    static const bool loaded = [] {
+        InitPictureResources();
+        return true;
+    }();
+    (void)loaded;
 }
 
 }  // namespace quirlbax::ui

@@ -23,4 +23,8 @@ enum class ButtonPicture { Start, Stop, Reset, Options, Quit, Find, Export, Copy
 QIcon ButtonIcon(ButtonPicture picture);
 QIcon ApplicationIcon();
 
+// Makes the drawn pictures (:/pictures/...) available; the library is linked
+// statically, so its resources are registered on first use.
+void LoadPictureResources();
+
 }  // namespace quirlbax::ui

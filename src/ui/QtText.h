@@ -26,4 +26,5 @@ inline std::string ToUtf8(const QString& text)
 // caret stays put and ß keeps its form (it is spelled out later anyway).
 QString ForceUpperCase(const QString& text);
 
+
 }  // namespace quirlbax::ui

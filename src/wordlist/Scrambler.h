@@ -19,6 +19,12 @@ public:
         m_state = m_state * 214013u + 2531011u;
         return static_cast<int>((m_state >> 16) & 0x7FFF);
     }
+    // An index into count items from the next number r: r * (count - 1) / 32767
+    // in floating point, truncated, so the last item comes only with r = 32767.
+    int NextIndex(int count)
+    {
+        return static_cast<int>(Next() * static_cast<double>(count - 1) / 32767.0);
+    }
 
 private:
     std::uint32_t m_state;

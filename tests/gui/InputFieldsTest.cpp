@@ -508,11 +508,10 @@ private Q_SLOTS:
                                     QStringLiteral("quitAction"),       QStringLiteral("fullSpeedAction"),
                                     QStringLiteral("optionsAction"),    QStringLiteral("findAction"),
                                     QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
-                                    QStringLiteral("wildcardAction"),   QStringLiteral("hangmanAction")};
-        const QStringList greyed{QStringLiteral("reworkAction"),
-                                 QStringLiteral("kitAction"),
-                                 QStringLiteral("silbenjagdAction"), QStringLiteral("helpFilesAction"),
-                                 QStringLiteral("aboutAction")};
+                                    QStringLiteral("wildcardAction"),   QStringLiteral("helpFilesAction"),
+                                    QStringLiteral("aboutAction"),      QStringLiteral("reworkAction"),
+                                    QStringLiteral("kitAction"),        QStringLiteral("hangmanAction")};
+        const QStringList greyed{QStringLiteral("silbenjagdAction")};
         for (const QString& name : available) {
             auto* action = window.findChild<QAction*>(name);
             QVERIFY2(action && action->isEnabled(), qPrintable(name));
@@ -560,15 +559,20 @@ private Q_SLOTS:
         fixture.SetNumber("Position", "right", stored.left() + stored.width());
         fixture.SetNumber("Position", "bottom", stored.top() + stored.height());
         ui::MainWindow& window = fixture.Open();
+        // The stored rectangle is the outer frame, in screen coordinates.
         if (storePosition)
-            QCOMPARE(window.geometry(), stored);
+            QCOMPARE(window.frameGeometry(), stored);
         else
-            QVERIFY(window.geometry() != stored);
+            QVERIFY(window.frameGeometry() != stored);
 
         window.setGeometry(area.left() + 5, area.top() + 6, 800, 580);
+        const QRect frame = window.frameGeometry();
         QTest::mouseClick(fixture.Panel().quit, Qt::LeftButton);
-        QCOMPARE(fixture.Settings().ReadNumber("Position", "right", -1),
-                 storePosition ? area.left() + 5 + 800 : stored.left() + stored.width());
+        QtSettingsStore& settings = fixture.Settings();
+        const QRect saved(QPoint(settings.ReadNumber("Position", "left", -1), settings.ReadNumber("Position", "top", -1)),
+                          QPoint(settings.ReadNumber("Position", "right", -1) - 1,
+                                 settings.ReadNumber("Position", "bottom", -1) - 1));
+        QCOMPARE(saved, storePosition ? frame : stored);
     }
 
     void windowOpensMaximisedWhenTheOptionSaysSo_data()

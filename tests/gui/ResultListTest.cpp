@@ -7,12 +7,15 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QToolTip>
 
 #include "GuiTestSupport.h"
+#include "app/MainWindowTexts.h"
 #include "app/ResultListModel.h"
 #include "app/ResultListView.h"
 #include "ui/FileDialog.h"
@@ -400,6 +403,40 @@ private Q_SLOTS:
         Trigger(how);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(m_fixture->Status(), status);
+    }
+
+    void longLineShowsWholeInATooltip_data()
+    {
+        QTest::addColumn<int>("showTips");
+        QTest::newRow("tips on") << 1;
+        QTest::newRow("tips off") << 0;
+    }
+
+    // A line cut short shows whole in a tooltip, whatever the tips option
+    // says; over a line that fits, the list's help text (when tips are on).
+    void longLineShowsWholeInATooltip()
+    {
+        QFETCH(int, showTips);
+        m_fixture->SetNumber("General", "ShowTips", showTips);
+        const QString longLine = QStringList(40, QStringLiteral("ANAGRAMM")).join(u' ');
+        OpenWithLines({QStringLiteral("AB"), longLine});
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QWidget* lines = List()->viewport();
+        auto hover = [&](int row) {
+            const QPoint at = List()->visualRect(List()->model()->index(row, ui::ResultListModel::LineColumn)).center();
+            QHelpEvent event(QEvent::ToolTip, at, lines->mapToGlobal(at));
+            QApplication::sendEvent(lines, &event);
+        };
+        hover(0);
+        if (showTips)
+            QTRY_COMPARE(QToolTip::text(), QString::fromUtf8(ui::texts::kTipResultList));
+        else
+            QVERIFY(!QToolTip::isVisible());
+        hover(1);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_COMPARE(QToolTip::text(), longLine);
+        QToolTip::hideText();
     }
 
     void sortedBatchesKeepMarksOnTheirLines()

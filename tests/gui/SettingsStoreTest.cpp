@@ -50,6 +50,47 @@ private Q_SLOTS:
         QCOMPARE(again.ReadNumber("General", "ShowTips", 1), 0);
     }
 
+    // The section General as a user writes it by hand, and as files of
+    // earlier versions kept it, both count; what is written shows as [General].
+    void generalSectionAsWrittenByHand_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::newRow("by hand") << QStringLiteral("[General]");
+        QTest::newRow("earlier file") << QStringLiteral("[%General]");
+    }
+
+    void generalSectionAsWrittenByHand()
+    {
+        QFETCH(QString, header);
+        const QString path = NewFile();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((header + QStringLiteral("\nSaveSettings=0\nShowTips=0\nStorePosition=1\n"
+                                                "[Generation]\nMaxAmount=7\n")).toUtf8());
+        }
+        {
+            QtSettingsStore store(path);
+            OptionValues options;
+            LoadStartupSettings(store, options);
+            QCOMPARE(options.SaveSettings, 0);
+            QCOMPARE(options.ShowTips, 0);
+            QCOMPARE(options.StorePosition, 1);
+            QCOMPARE(options.ResetAll, 1);
+            QCOMPARE(options.MaxAmount, 7);
+            store.WriteNumber("General", "ShowTips", 1);
+            store.Flush();
+        }
+        const QString text = FileText(path);
+        QVERIFY2(text.contains(QStringLiteral("[General]")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("%General")) || header.contains(u'%'), qPrintable(text));
+        QtSettingsStore again(path);
+        QCOMPARE(again.ReadNumber("General", "ShowTips", 0), 1);
+        QCOMPARE(again.ReadNumber("General", "SaveSettings", 1), 0);
+        QCOMPARE(again.DeleteValue("General", "SaveSettings"), 0);
+        QCOMPARE(again.ReadNumber("General", "SaveSettings", 1), 1);
+    }
+
     void unreadableValuesGiveTheDefault_data()
     {
         QTest::addColumn<QString>("stored");
