@@ -404,7 +404,7 @@ void SilbenjagdDialog::OnCountdownTick()
 {
     if (!m_countdown || !m_countdown->Tick(m_clock.NowSeconds()))
         return;
-    m_timeLimit->setText(FromCp1252(m_countdown->GameText()));
+    m_timeLimit->setText(FromCp1252(m_countdown->Text()));
     if (!m_countdown->Expired())
         return;
     StopCountdown();

@@ -29,7 +29,7 @@ QSpinBox* NumberField(QWidget* parent, const char* name, int minimum, int maximu
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
     box->setValue(value);
-    box->lineEdit()->setReadOnly(true);
+    box->findChild<QLineEdit*>()->setReadOnly(true);
     box->setAlignment(Qt::AlignRight);
     return box;
 }
