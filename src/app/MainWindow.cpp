@@ -32,6 +32,7 @@
 #include "export/ResultExport.h"
 #include "kit/ConstructionKitDialog.h"
 #include "games/HangmanDialog.h"
+#include "games/SilbenjagdDialog.h"
 #include "ranking/WordRanks.h"
 #include "settings/OptionsDialog.h"
 #include "tools/CategoryLookupDialog.h"
@@ -237,9 +238,6 @@ void MainWindow::BuildMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    auto unavailable = [&](QMenu* menu, const char* name, const QString& text) {
-        addAction(menu, name, text)->setEnabled(false);
-    };
 
     QMenu* file = menuBar->addMenu(QStringLiteral("&Datei"));
     m_copyAction = addAction(file, "copyAction", QStringLiteral("Ergebnisse in Zwischenablage &kopieren"));
@@ -289,7 +287,11 @@ void MainWindow::BuildMenus()
             HangmanDialog(m_store, m_settings, m_clock, m_options.ShowTips == 1, this).exec();
         });
     });
-    unavailable(games, "silbenjagdAction", QStringLiteral("&Silbenjagd"));
+    connect(addAction(games, "silbenjagdAction", QStringLiteral("&Silbenjagd")), &QAction::triggered, this, [this] {
+        RunModalTool([this](const ToolContext&) {
+            SilbenjagdDialog(m_store, m_settings, m_clock, m_options.ShowTips == 1, this).exec();
+        });
+    });
 
     QMenu* help = menuBar->addMenu(QStringLiteral("&?"));
     connect(addAction(help, "helpFilesAction", QStringLiteral("&Hilfedateien ansehen")), &QAction::triggered, this,

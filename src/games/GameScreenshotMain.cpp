@@ -6,6 +6,7 @@
 // The clock is fixed, so the same list always gives the same word.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "engine/DataDirectory.h"
 #include "engine/TextRoutines.h"
 #include "games/HangmanDialog.h"
+#include "games/SilbenjagdDialog.h"
 #include "settings/QtSettingsStore.h"
 #include "wordlist/WordListLoader.h"
 #include "wordlist/WordStore.h"
@@ -66,6 +68,27 @@ bool Hangman(const WordStore& store, SettingsStore& settings, Clock& clock, cons
     return Save(dialog, output);
 }
 
+// A game under way: a few words found, the next one half laid out.
+bool Silbenjagd(const WordStore& store, SettingsStore& settings, Clock& clock, const QString& output)
+{
+    ui::SilbenjagdDialog dialog(store, settings, clock, false);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return false;
+    Click(dialog, QStringLiteral("beginButton"));
+    if (!QTest::qWaitFor([&] { return dialog.Game().Running(); }, 30000))
+        return false;
+    auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("entryLine"));
+    const std::vector<std::string> open = dialog.Game().OpenWords();
+    for (std::size_t i = 0; i < open.size() && i < 5; ++i) {
+        QTest::keyClicks(entry, QString::fromLatin1(open[i]));
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    if (open.size() > 5)
+        QTest::keyClicks(entry, QString::fromLatin1(open[5].substr(0, 2)));
+    return Save(dialog, output);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -90,5 +113,7 @@ int main(int argc, char** argv)
     bool saved = false;
     if (game == QStringLiteral("hangman"))
         saved = Hangman(store, settings, clock, arguments[1]);
+    else if (game == QStringLiteral("silbenjagd"))
+        saved = Silbenjagd(store, settings, clock, arguments[1]);
     return saved ? 0 : 1;
 }

@@ -95,6 +95,7 @@ private:
     ToolWorker* m_worker;
     Tooltips m_tooltips;
     bool m_showTips;
+    bool m_searching = false;
 
     QLineEdit* m_entry = nullptr;
     QWidget* m_tileRow = nullptr;

@@ -1,6 +1,6 @@
 // The Hangman window played by a test: rounds won, lost and given up with a
 // fixed word, the questions, the levels, hidden letters, the settings, and
-// the way in from the main window.
+// the way in from the main window for both games.
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "GuiTestSupport.h"
+#include "GameFixture.h"
 #include "engine/Clock.h"
 #include "games/GamePictures.h"
 #include "games/GameSound.h"
@@ -29,51 +29,21 @@ public:
 };
 
 // A Hangman window over a standard list whose only word of 6 to 12 letters is KATZEN.
-struct HangmanFixture {
-    explicit HangmanFixture(std::vector<test::ListWord> words = {{"KATZEN"}, {"HUND"}, {"MAUS"}})
-        : store(options)
+struct HangmanFixture : test::GameFixture<HangmanDialog, FixedClock> {
+    explicit HangmanFixture(const std::vector<test::ListWord>& words = {{"KATZEN"}, {"HUND"}, {"MAUS"}})
+        : GameFixture(words)
     {
-        window.WriteStandardList(words);
-        std::string why;
-        if (!LoadStandardList(store, window.Path(QStringLiteral("wordlist.dat")).toStdString(), &why))
-            qFatal("cannot load the test list: %s", why.c_str());
     }
-    HangmanDialog& Open()
-    {
-        dialog = std::make_unique<HangmanDialog>(store, window.Settings(), clock, true);
-        dialog->show();
-        if (!QTest::qWaitForWindowExposed(dialog.get()))
-            qFatal("the window did not show");
-        return *dialog;
-    }
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        T* found = dialog->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
-    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QPushButton* Letter(char c) const
     {
         return dialog->findChild<QPushButton*>(QStringLiteral("letter") + QChar::fromLatin1(c));
     }
-    QString Label(const char* name) const { return Find<QLabel>(name)->text(); }
     int Gallows() const { return Find<GamePicture>("gallows")->Picture(); }
     void Guess(const char* letters)
     {
         for (const char* c = letters; *c; ++c)
             QTest::mouseClick(Letter(*c), Qt::LeftButton);
     }
-
-    test::WindowFixture window;
-    OptionValues options;
-    WordStore store;
-    FixedClock clock;
-    GameSoundRecorder sounds;
-    MessageRecorder messages;
-    std::unique_ptr<HangmanDialog> dialog;
 };
 
 }  // namespace
@@ -237,8 +207,18 @@ private Q_SLOTS:
         QCOMPARE(f.window.Settings().ReadNumber("Hangman", "HideLetters", -1), 0);
     }
 
+    // Both games come in through the same menu path.
+    void opensFromTheMainWindowMenuOnTheLoadedList_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Hangman") << QStringLiteral("hangmanAction") << QStringLiteral("Hangman");
+        QTest::newRow("Silbenjagd") << QStringLiteral("silbenjagdAction") << QStringLiteral("Silbenjagd");
+    }
     void opensFromTheMainWindowMenuOnTheLoadedList()
     {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
         test::WindowFixture fixture;
         fixture.WriteStandardList({{"KATZEN"}, {"HUND"}});
         MainWindow& window = fixture.Open();
@@ -250,8 +230,8 @@ private Q_SLOTS:
                 modal->close();
             }
         });
-        window.findChild<QAction*>(QStringLiteral("hangmanAction"))->trigger();
-        QCOMPARE(seenTitle, QStringLiteral("Hangman"));
+        window.findChild<QAction*>(action)->trigger();
+        QCOMPARE(seenTitle, title);
         QCOMPARE(fixture.Panel().wordCount->text(), QStringLiteral("2"));
         QCOMPARE(fixture.Status(), QStringLiteral("Bereit."));
     }

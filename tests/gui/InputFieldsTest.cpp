@@ -510,15 +510,11 @@ private Q_SLOTS:
                                     QStringLiteral("lookupWordAction"), QStringLiteral("lookupCategoryAction"),
                                     QStringLiteral("wildcardAction"),   QStringLiteral("helpFilesAction"),
                                     QStringLiteral("aboutAction"),      QStringLiteral("reworkAction"),
-                                    QStringLiteral("kitAction"),        QStringLiteral("hangmanAction")};
-        const QStringList greyed{QStringLiteral("silbenjagdAction")};
+                                    QStringLiteral("kitAction"),        QStringLiteral("hangmanAction"),
+                                    QStringLiteral("silbenjagdAction")};
         for (const QString& name : available) {
             auto* action = window.findChild<QAction*>(name);
             QVERIFY2(action && action->isEnabled(), qPrintable(name));
-        }
-        for (const QString& name : greyed) {
-            auto* action = window.findChild<QAction*>(name);
-            QVERIFY2(action && !action->isEnabled(), qPrintable(name));
         }
         QCOMPARE(window.findChild<QAction*>(QStringLiteral("fullSpeedAction"))->text(),
                  QStringLiteral("&Laufzeit optimieren (100% Systemauslastung)"));

@@ -16,7 +16,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "GuiTestSupport.h"
+#include "GameFixture.h"
 #include "engine/Clock.h"
 #include "engine/StopSignal.h"
 #include "games/GameSound.h"
@@ -44,32 +44,8 @@ public:
 const std::vector<test::ListWord> kGardenList = {{"GARTEN"}, {"RATEN"}, {"GARN"}, {"HUND"}, {"TAG"},
                                                  {"TAG"},    {"ARG"},   {"ER"}};
 
-struct SilbenjagdFixture {
-    explicit SilbenjagdFixture(const std::vector<test::ListWord>& words = kGardenList) : store(options)
-    {
-        window.WriteStandardList(words);
-        std::string why;
-        if (!LoadStandardList(store, window.Path(QStringLiteral("wordlist.dat")).toStdString(), &why))
-            qFatal("cannot load the test list: %s", why.c_str());
-    }
-    SilbenjagdDialog& Open()
-    {
-        dialog = std::make_unique<SilbenjagdDialog>(store, window.Settings(), clock, true);
-        dialog->show();
-        if (!QTest::qWaitForWindowExposed(dialog.get()))
-            qFatal("the window did not show");
-        return *dialog;
-    }
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        T* found = dialog->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
-    }
-    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
-    QString Label(const char* name) const { return Find<QLabel>(name)->text(); }
+struct SilbenjagdFixture : test::GameFixture<SilbenjagdDialog, RacingClock> {
+    explicit SilbenjagdFixture(const std::vector<test::ListWord>& words = kGardenList) : GameFixture(words) {}
     QLineEdit* Entry() const { return Find<QLineEdit>("entryLine"); }
     QString Tiles() const { return QString::fromLatin1(dialog->Game().Tiles()); }
     bool BeginAndWait()
@@ -98,14 +74,6 @@ struct SilbenjagdFixture {
         return words;
     }
     QColor ListColour() const { return Find<QListWidget>("foundList")->palette().color(QPalette::Text); }
-
-    test::WindowFixture window;
-    OptionValues options;
-    WordStore store;
-    RacingClock clock;
-    GameSoundRecorder sounds;
-    MessageRecorder messages;
-    std::unique_ptr<SilbenjagdDialog> dialog;
 };
 
 }  // namespace
@@ -309,19 +277,21 @@ private Q_SLOTS:
         SilbenjagdFixture f;
         f.Open();
         QString shownWhileTyping;
+        bool startEnabledEarly = true;
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             auto* field = modal ? modal->findChild<QLineEdit*>(QStringLiteral("startWordField")) : nullptr;
             auto* start = modal ? modal->findChild<QPushButton*>(QStringLiteral("startGameButton")) : nullptr;
             if (!field || !start)
                 return;
-            test::TypeText(field, QStringLiteral("Größ"));
-            if (!start->isEnabled())
-                test::TypeText(field, QStringLiteral("e"));
+            test::TypeText(field, QStringLiteral("Grö"));
+            startEnabledEarly = start->isEnabled();  // GROE: fewer than 6 letters
+            test::TypeText(field, QStringLiteral("ße"));
             shownWhileTyping = field->text();
             QTest::mouseClick(start, Qt::LeftButton);
         });
         f.Find<QAction>("startWordAction")->trigger();
+        QVERIFY(!startEnabledEarly);
         QCOMPARE(shownWhileTyping, QStringLiteral("GROESSE"));
         QCOMPARE(QString::fromLatin1(f.dialog->Game().StartWord()), QStringLiteral("GROESSE"));
         // Not in the list, and nothing in the list fits: the game says so and does not start.
