@@ -15,6 +15,8 @@ packages=(
 case "${1:-}" in
   --bench) packages+=(wordplay an time python3) ;;
   --package) packages+=(help2man dpkg-dev file lintian desktop-file-utils appstream) ;;
+  # libFuzzer comes with clang's run-time libraries; llvm gives readable reports.
+  --fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
 esac
 
 missing=()
