@@ -112,6 +112,22 @@ void WindowFixture::ClickStart()
     QTest::mouseClick(Panel().start, Qt::LeftButton);
 }
 
+QStringList SlowRunWords()
+{
+    const QString vowels = QStringLiteral("AEIO");
+    QStringList words;
+    for (QChar a : vowels)
+        for (QChar b : vowels)
+            for (QChar c : vowels)
+                words.append(QString(a) + b + c);
+    return words;
+}
+
+QString SlowRunStart()
+{
+    return QStringLiteral("AEIO").repeated(6);
+}
+
 bool WindowFixture::WaitUntilIdle(int timeoutMs)
 {
     return QTest::qWaitFor([this] { return !m_window->IsBusy(); }, timeoutMs);

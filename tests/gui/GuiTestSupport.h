@@ -71,6 +71,12 @@ private:
     std::unique_ptr<ui::MainWindow> m_window;
 };
 
+// A list on which a run with the generator slowed down goes on for a long
+// time while finding anagrams steadily: every three-letter word of four
+// vowels, and a start string of each vowel six times.
+QStringList SlowRunWords();
+QString SlowRunStart();
+
 // The rules of a search, written plainly, for lists small enough to try
 // every combination.
 struct SearchRules {

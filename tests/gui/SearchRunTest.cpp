@@ -36,20 +36,7 @@ const QStringList kWords{
     QStringLiteral("AUS"),      QStringLiteral("SAH"),   QStringLiteral("HMM"),  QStringLiteral("AB"),
 };
 
-// A list on which a run with the generator slowed down goes on for a long
-// time while finding anagrams steadily: every three-letter word of four
-// vowels, and a start string of each vowel six times.
-QStringList SlowRunWords()
-{
-    const QString vowels = QStringLiteral("AEIO");
-    QStringList words;
-    for (QChar a : vowels)
-        for (QChar b : vowels)
-            for (QChar c : vowels)
-                words.append(QString(a) + b + c);
-    return words;
-}
-const QString kSlowRunStart = QStringLiteral("AEIO").repeated(6);
+const QString kSlowRunStart = SlowRunStart();
 
 int Number(const QLabel* field)
 {
