@@ -67,17 +67,17 @@ int main(int argc, char** argv)
     WildcardSearchDialog wildcard(context, nullptr);
     wildcard.resize(520, 560);
     wildcard.show();
-    QTest::qWaitForWindowExposed(&wildcard);
+    ok = QTest::qWaitForWindowExposed(&wildcard) && ok;
     QTest::keyClicks(wildcard.pattern, QStringLiteral("#UNG"));
     QTest::keyClick(wildcard.pattern, Qt::Key_Return);
-    QTest::qWaitFor([&] { return wildcard.status->text().endsWith(QStringLiteral("gefunden.")); }, 10000);
+    ok = QTest::qWaitFor([&] { return wildcard.status->text().endsWith(QStringLiteral("gefunden.")); }, 10000) && ok;
     wildcard.results->SetMarks(0, 3, {0, 1, 2});
     ok = Save(wildcard, folder.filePath(QStringLiteral("wildcard-search.png"))) && ok;
 
     WordLookupDialog lookup(context, QStringLiteral("PARIS"), nullptr);
     lookup.show();
     QTest::mouseClick(lookup.searchButton, Qt::LeftButton);
-    QTest::qWaitFor([&] { return !lookup.word->isReadOnly(); }, 10000);
+    ok = QTest::qWaitFor([&] { return !lookup.word->isReadOnly(); }, 10000) && ok;
     ok = Save(lookup, folder.filePath(QStringLiteral("word-lookup.png"))) && ok;
 
     CategoryLookupDialog category(context, nullptr);
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     QTest::mouseClick(category.categories[1], Qt::LeftButton);
     QTest::mouseClick(category.categories[4], Qt::LeftButton);
     QTest::mouseClick(category.searchButton, Qt::LeftButton);
-    QTest::qWaitFor([&] { return category.searchButton->isEnabled(); }, 10000);
+    ok = QTest::qWaitFor([&] { return category.searchButton->isEnabled(); }, 10000) && ok;
     ok = Save(category, folder.filePath(QStringLiteral("category-lookup.png"))) && ok;
 
     // The result list search over the main window after a real search.
@@ -97,17 +97,17 @@ int main(int argc, char** argv)
     LoadStartupSettings(settings, windowOptions);
     MainWindow window(windowOptions, settings, FindDataDirectory());
     window.ShowAtStart();
-    QTest::qWaitForWindowExposed(&window);
+    ok = QTest::qWaitForWindowExposed(&window) && ok;
     QTest::keyClicks(window.Panel().startString->lineEdit(), QStringLiteral("Ostern Eier"));
     QTest::mouseClick(window.Panel().start, Qt::LeftButton);
-    QTest::qWaitFor([&] { return !window.IsBusy(); }, 120000);
+    ok = QTest::qWaitFor([&] { return !window.IsBusy(); }, 120000) && ok;
     QTest::mouseClick(window.Panel().find, Qt::LeftButton);
     ResultSearchDialog* search = window.ResultSearch();
     if (!search)
         return 1;
     QTest::keyClicks(search->searchText, QStringLiteral("EIN"));
     QTest::mouseClick(search->searchButton, Qt::LeftButton);
-    QTest::qWaitFor([&] { return !search->IsSearching(); }, 10000);
+    ok = QTest::qWaitFor([&] { return !search->IsSearching(); }, 10000) && ok;
     QTest::qWait(100);
     ok = Save(*search, folder.filePath(QStringLiteral("result-search.png"))) && ok;
     search->raise();

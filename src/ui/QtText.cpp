@@ -1,7 +1,5 @@
 #include "ui/QtText.h"
 
-#include <QList>
-
 #include "engine/Codepage.h"
 
 namespace quirlbax::ui {
@@ -17,11 +15,7 @@ QString FromCp1252(std::string_view text)
 
 std::string ToCp1252(const QString& text)
 {
-    std::string result;
-    result.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t codePoint : text.toUcs4())
-        result.push_back(CodePointToCp1252(codePoint));
-    return result;
+    return Utf8ToCp1252Dropping(ToUtf8(text));
 }
 
 QString ForceUpperCase(const QString& text)

@@ -10,7 +10,8 @@
 namespace quirlbax::ui {
 
 QString FromCp1252(std::string_view text);
-// Characters the code page lacks become '?'.
+// Characters the code page lacks are left out: a '?' in their place would
+// act as a wildcard in patterns and exceptions.
 std::string ToCp1252(const QString& text);
 
 inline QString FromUtf8(std::string_view text)

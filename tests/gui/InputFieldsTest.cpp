@@ -107,6 +107,8 @@ private Q_SLOTS:
         // Wildcards alone are no valid exception.
         QTest::newRow("wildcards only") << QStringLiteral("#") << QStringLiteral("#") << false;
         QTest::newRow("digits vanish") << QStringLiteral("12") << QString() << true;
+        // A letter the word data cannot hold must not turn into the "?" wildcard.
+        QTest::newRow("letter outside the code page") << QStringLiteral("małe") << QStringLiteral("MAE") << true;
     }
 
     void exceptionsAreNormalisedAsTyped()
