@@ -31,7 +31,7 @@ asan_pass() {
 tsan_pass() {
   echo "== ThreadSanitizer: threaded tests (build-tsan)"
   local targets=(core_tests update_core_tests UpdateDialogTest SearchRunTest ToolWorkerTest ResultSearchTest
-    ToolDialogsTest KitWindowTest HangmanTest SilbenjagdTest)
+    ToolDialogsTest KitWindowTest HangmanTest SilbenjagdTest quirlbax-stress)
   local launcher=()
   command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRLBAX_SANITIZE=thread \

@@ -48,6 +48,7 @@
 #include "ui/SplashWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
+#include "ui/ToolWorker.h"
 #include "ui/UpperCaseValidator.h"
 #include "update/UpdateDialog.h"
 #include "wordlist/WordListLoader.h"
@@ -185,13 +186,10 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
     connect(&m_drainTimer, &QTimer::timeout, this, &MainWindow::OnDrainTick);
     // The end of a run shows at once, not up to a drain interval later.
     m_queue.SetWakeUp([this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_drainTimer.isActive())
-                    OnDrainTick();
-            },
-            Qt::QueuedConnection);
+        PostQueued(this, [this] {
+            if (m_drainTimer.isActive())
+                OnDrainTick();
+        });
     });
 }
 

@@ -7,6 +7,20 @@
 
 namespace quirlbax::ui {
 
+namespace {
+
+// Qt's event queue orders what a thread wrote before it posted ahead of the
+// posted call, under a lock of Qt's own that a thread sanitizer cannot see
+// (Qt is not built with it). Posting, and the start of each posted call, take
+// this lock as well, so that the sanitizer sees the same order.
+std::mutex& HandOverLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
 struct ToolTask::Shared {
     Shared(ToolWorker* worker, bool usesEvent) : receiver(worker), usesToolStopEvent(usesEvent) {}
 
@@ -30,6 +44,18 @@ bool ToolTask::StopRequested()
     return m_stopSeen;
 }
 
+void PostQueued(QObject* receiver, std::function<void()> call)
+{
+    std::lock_guard lock(HandOverLock());
+    QMetaObject::invokeMethod(
+        receiver,
+        [call = std::move(call)] {
+            { std::lock_guard handedOver(HandOverLock()); }
+            call();
+        },
+        Qt::QueuedConnection);
+}
+
 void ToolTask::Post(std::function<void()> call)
 {
     std::lock_guard lock(m_shared->mutex);
@@ -37,13 +63,10 @@ void ToolTask::Post(std::function<void()> call)
         return;
     // Queued on the worker object: Qt drops what is still queued when it goes,
     // and a job stopped meanwhile is dropped on arrival.
-    QMetaObject::invokeMethod(
-        m_shared->receiver,
-        [shared = m_shared, call = std::move(call)] {
-            if (!shared->cancelled.load())
-                call();
-        },
-        Qt::QueuedConnection);
+    PostQueued(m_shared->receiver, [shared = m_shared, call = std::move(call)] {
+        if (!shared->cancelled.load())
+            call();
+    });
 }
 
 ToolWorker::ToolWorker(QObject* window, bool usesToolStopEvent)

@@ -14,6 +14,10 @@
 
 namespace quirlbax::ui {
 
+// Runs call on receiver's thread, queued; from any thread. Dropped when
+// receiver goes first. The one way a worker thread hands work to a window.
+void PostQueued(QObject* receiver, std::function<void()> call);
+
 // What a job sees of its worker. Its inputs must be its own (copied or
 // shared): a job that does not stop in time outlives its window.
 class ToolTask {

@@ -284,6 +284,9 @@ TEST(Cli, PathsThatAreNoListEndInTheMessage)
 // address space stands in for a machine without the memory.
 TEST(Cli, LargeListsEndInTheMessageUnderAMemoryLimit)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address space limit";
+#endif
     const std::string header = StandardArchive({{"HAUS", 1}}).substr(0, 18);
     TempFile noList("nolist.dat");
     TempFile hugeList("huge.dat");
