@@ -344,7 +344,8 @@ private Q_SLOTS:
                                                                 : IndicatorState::Off;
             QCOMPARE(StateOf(dialog.indicators[i]), expected);
         }
-        QVERIFY(!dialog.word->isReadOnly());
+        // The field opens again when the job's end arrives, just after its answer.
+        QTRY_VERIFY(!dialog.word->isReadOnly());
     }
 
     void wordLookupPreparesTheWordAndStartsFromTheStartString()

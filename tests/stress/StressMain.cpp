@@ -11,9 +11,11 @@
 // window shows as a changed control here, and as a use after free under
 // AddressSanitizer (scripts/test.sh --asan runs this program too).
 //
-// Usage: quirlbax-stress [ITERATIONS]  (default 3, or $QUIRLBAX_STRESS_ITERATIONS)
-// Prints per worker: iterations, seconds, threads before/after, RSS at start,
-// middle and end; then the peak RSS. Exit status 1 on any failure.
+// Usage: quirlbax-stress [ITERATIONS] [GROUP...]  (default 3 iterations, or
+// $QUIRLBAX_STRESS_ITERATIONS; groups main, tools, downloads, lists, default all)
+// Prints per worker: iterations, seconds, threads before/after, resident size
+// and heap in use at start, middle and end; then the peak resident size.
+// Exit status 1 on any failure.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +74,14 @@ namespace {
 
 constexpr int kWaitMs = 20000;  // the bound of every wait for a worker
 
+// A sanitizer holds freed memory back to catch late uses, so the resident
+// size says nothing there; its own leak check stands in at exit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 int g_failures = 0;
 // Per worker: windows closed, and of those, closed while their worker ran.
 std::map<std::string, std::pair<int, int>> g_closes;
@@ -103,6 +115,13 @@ long StatusKb(const char* field)
     return -1;
 }
 
+// Bytes the heap holds for live allocations (unlike the resident size, not
+// raised by freed memory the allocator keeps), in kB.
+long HeapInUseKb()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 int ThreadCount()
 {
     int count = 0;
@@ -125,6 +144,7 @@ struct Figures {
     int threadsBefore;
     int threadsAfter;
     long rssStartKb, rssMiddleKb, rssEndKb;
+    long heapStartKb, heapMiddleKb, heapEndKb;
 };
 
 Figures Run(const Loop& loop, int iterations)
@@ -132,23 +152,30 @@ Figures Run(const Loop& loop, int iterations)
     loop.iteration(0);
     QCoreApplication::processEvents();
     const int threadsBefore = ThreadCount();
-    Figures figures{loop.name, iterations, 0, threadsBefore, 0, StatusKb("VmRSS"), 0, 0};
+    Figures figures{loop.name, iterations, 0, threadsBefore, 0, StatusKb("VmRSS"), 0, 0, HeapInUseKb(), 0, 0};
     QElapsedTimer clock;
     clock.start();
     for (int i = 1; i <= iterations; ++i) {
         loop.iteration(i);
-        if (i == (iterations + 1) / 2)
+        if (i == (iterations + 1) / 2) {
             figures.rssMiddleKb = StatusKb("VmRSS");
+            figures.heapMiddleKb = HeapInUseKb();
+        }
     }
     figures.seconds = clock.elapsed() / 1000.0;
     // A stopped worker thread may take a moment to end after its window went.
     (void)QTest::qWaitFor([&] { return ThreadCount() <= threadsBefore; }, 5000);
     figures.threadsAfter = ThreadCount();
     figures.rssEndKb = StatusKb("VmRSS");
+    figures.heapEndKb = HeapInUseKb();
     Check(figures.threadsAfter <= threadsBefore, loop.name, "threads left behind");
-    // Flat: what grows from the middle to the end is what each iteration keeps.
-    const long growth = figures.rssEndKb - figures.rssMiddleKb;
-    Check(growth <= 16 * 1024 + figures.rssMiddleKb / 10, loop.name, "memory keeps growing");
+    // Flat: what grows from the middle to the end is what each iteration
+    // keeps. The heap in use says it most exactly; the resident size also
+    // holds what the allocator keeps after frees, so it gets more room.
+    const long rssGrowth = figures.rssEndKb - figures.rssMiddleKb;
+    const long heapGrowth = figures.heapEndKb - figures.heapMiddleKb;
+    Check(!kMemoryMeasured || heapGrowth <= 2 * 1024, loop.name, "the heap keeps growing");
+    Check(!kMemoryMeasured || rssGrowth <= 16 * 1024, loop.name, "the resident size keeps growing");
     return figures;
 }
 
@@ -419,10 +446,11 @@ Loop ListChoiceChanges(WindowFixture& fixture)
 void Print(const Figures& f)
 {
     const auto [closes, whileRunning] = g_closes[f.name];
-    std::printf("%-20s %6d iterations %8.1f s  threads %d -> %d  RSS MB start %.1f middle %.1f end %.1f"
-                "  closed %d, while running %d\n",
+    std::printf("%-20s %6d iterations %8.1f s  threads %d -> %d  RSS MB %.1f / %.1f / %.1f"
+                "  heap in use MB %.1f / %.1f / %.1f  closed %d, while running %d\n",
                 f.name, f.iterations, f.seconds, f.threadsBefore, f.threadsAfter, f.rssStartKb / 1024.0,
-                f.rssMiddleKb / 1024.0, f.rssEndKb / 1024.0, closes, whileRunning);
+                f.rssMiddleKb / 1024.0, f.rssEndKb / 1024.0, f.heapStartKb / 1024.0, f.heapMiddleKb / 1024.0,
+                f.heapEndKb / 1024.0, closes, whileRunning);
     std::fflush(stdout);
 }
 
@@ -432,15 +460,22 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt keeps the pictures each new window draws in its pixmap cache, up to
+    // 10 MB: memory that grows for the first few hundred windows, then
+    // stays. Without the cache what remains to grow is ours.
+    QPixmapCache::setCacheLimit(0);
     int iterations = 3;
     if (const char* fromEnvironment = std::getenv("QUIRLBAX_STRESS_ITERATIONS"))
         iterations = std::atoi(fromEnvironment);
     if (argc > 1)
         iterations = std::atoi(argv[1]);
     if (iterations < 1) {
-        std::fprintf(stderr, "usage: quirlbax-stress [ITERATIONS]\n");
+        std::fprintf(stderr, "usage: quirlbax-stress [ITERATIONS] [main|tools|downloads|lists]...\n");
         return 2;
     }
+    // The groups to run (all when none is named): to look at one worker alone.
+    const QStringList named = app.arguments().mid(2);
+    auto wanted = [&named](const char* group) { return named.isEmpty() || named.contains(QLatin1String(group)); };
 
     MessageRecorder messages;
     GameSoundRecorder sounds;
@@ -449,12 +484,12 @@ int main(int argc, char** argv)
     const int threadsAtStart = ThreadCount();
     std::vector<Figures> figures;
 
-    {
+    if (wanted("main")) {
         WindowFixture fixture;
         figures.push_back(Run(MainSearches(fixture, messages), iterations));
         Print(figures.back());
     }
-    {
+    if (wanted("tools")) {  // the tools, the kit and the game over one long list
         WindowFixture files;
         files.WriteStandardList(LongList());
         OptionValues options;
@@ -471,7 +506,7 @@ int main(int argc, char** argv)
         figures.push_back(Run(GameSearches(store, files.Settings(), messages), iterations * 3));
         Print(figures.back());
     }
-    {
+    if (wanted("downloads")) {
         test::FtpTestServer server({.fault = "slow"});
         server.WriteVersionFile("2.10\n");
         // About 20 kB: half a second at the server's slow pace.
@@ -483,7 +518,7 @@ int main(int argc, char** argv)
         figures.push_back(Run(Downloads(server, folder, messages), iterations * 2));
         Print(figures.back());
     }
-    {
+    if (wanted("lists")) {
         WindowFixture fixture;
         figures.push_back(Run(ListChoiceChanges(fixture), iterations * 2));
         Print(figures.back());
