@@ -30,6 +30,7 @@ asan_pass() {
 # The tests whose code runs on more than one thread carry the label "tsan".
 tsan_pass() {
   echo "== ThreadSanitizer: threaded tests (build-tsan)"
+  # The programs of the tests labelled tsan (tests/*/CMakeLists.txt), and only those.
   local targets=(core_tests update_core_tests UpdateDialogTest SearchRunTest ToolWorkerTest ResultSearchTest
     ToolDialogsTest KitWindowTest HangmanTest SilbenjagdTest quirlbax-stress)
   local launcher=()
