@@ -224,8 +224,9 @@ TEST(Cli, FollowsTheCommandLineConventions)
         const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.args) << run.err;
         EXPECT_TRUE(StartsWith(run.out, c.outStart)) << ::testing::PrintToString(c.args) << run.out;
-        if (!c.err.empty())
+        if (!c.err.empty()) {
             EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
+        }
     }
     // The program's own level names its commands, in German.
     const CliRun noCommand = RunCli({});
