@@ -17,12 +17,25 @@ if [ -z "$mode" ]; then
 fi
 
 supp="$PWD/tests/sanitizers"
+# The leak checker stops the program's threads the way a debugger does; some
+# containers forbid that, and every test would then fail for it alone.
+leak_checker_works() {
+  local probe status=0
+  probe=$(mktemp -d)
+  echo 'int main(void) { return 0; }' > "$probe/probe.c"
+  gcc -fsanitize=address "$probe/probe.c" -o "$probe/probe" &&
+    ASAN_OPTIONS=detect_leaks=1 "$probe/probe" > /dev/null 2>&1 || status=1
+  rm -rf "$probe"
+  return $status
+}
 # Both passes leave the benchmarks out: they measure nothing under a sanitizer.
 asan_pass() {
   echo "== AddressSanitizer + UndefinedBehaviorSanitizer: whole suite (build-asan)"
   QUIRLBAX_BUILD_DIR=build-asan scripts/build.sh -DQUIRLBAX_SANITIZE=address,undefined -DQUIRLBAX_BUILD_BENCH=OFF
+  local leaks=1
+  leak_checker_works || { leaks=0; echo "The leak checker cannot run on this machine: this pass checks no leaks."; }
   (cd build-asan &&
-    ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1" \
+    ASAN_OPTIONS="detect_leaks=$leaks:strict_string_checks=1" \
     LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1" \
     ctest --output-on-failure --timeout 1200 -j2)
