@@ -76,11 +76,6 @@ constexpr std::size_t kImmediateLines = 20000;
 constexpr std::size_t kBacklogHold = 400000;
 constexpr std::size_t kBacklogGo = 100000;
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 std::string NormalizedCopy(const QString& text, std::string_view allowed)
 {
     std::string normalized = ToCp1252(text);
@@ -134,7 +129,7 @@ MainWindow::MainWindow(OptionValues& options, SettingsStore& settings, std::stri
                                   this))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(Text(texts::kTitle));
+    setWindowTitle(FromUtf8(texts::kTitle));
     setWindowIcon(ApplicationIcon());
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDefaultWidth, kDefaultHeight);
@@ -431,7 +426,7 @@ void MainWindow::SetUpTooltips()
     };
     for (const auto& [widgets, text] : tips)
         for (QWidget* widget : widgets)
-            m_tooltips.Add(widget, Text(text));
+            m_tooltips.Add(widget, FromUtf8(text));
     m_tooltips.SetShown(m_options.ShowTips == 1);
 }
 
@@ -695,9 +690,9 @@ void MainWindow::ShowWordList()
     MainPanel& p = *m_panel;
     bool warning = false;
     if (!m_options.UsesOwnList()) {
-        p.wordListName->setText(Text(texts::kStandardListName));
+        p.wordListName->setText(FromUtf8(texts::kStandardListName));
     } else if (m_options.WordlistPath.empty()) {
-        p.wordListName->setText(Text(texts::kNoListPath));
+        p.wordListName->setText(FromUtf8(texts::kNoListPath));
         warning = true;
     } else {
         p.wordListName->setText(ShortenListPath(FromUtf8(m_options.WordlistPath)));
@@ -854,7 +849,7 @@ bool MainWindow::CloseMainWindow()
         m_controller.PauseWorker();
         m_workerHeld = false;
         m_askingToClose = true;
-        const int answer = ui::ShowMessage(this, Text(texts::kConfirmClose), MessageKind::Question);
+        const int answer = ui::ShowMessage(this, FromUtf8(texts::kConfirmClose), MessageKind::Question);
         m_askingToClose = false;
         if (answer != kAnswerYes) {
             m_controller.ResumeWorker();
@@ -944,12 +939,12 @@ void MainWindow::CopyResults()
 {
     const std::vector<std::string> lines = m_panel->resultList->MarkedLines();
     if (lines.empty()) {
-        ui::ShowMessage(this, Text(texts::kNothingToCopy), MessageKind::Information);
+        ui::ShowMessage(this, FromUtf8(texts::kNothingToCopy), MessageKind::Information);
     } else {
         const int copied = CopyMarkedLines(lines, kNoLineLimit);
         if (copied < 0) {
-            ui::ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
-            m_panel->status->setText(Text(kErrorStatus));
+            ui::ShowMessage(this, FromUtf8(texts::kClipboardFailed), MessageKind::Error);
+            m_panel->status->setText(FromUtf8(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(copied, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("kopiert")));
@@ -963,13 +958,13 @@ void MainWindow::ExportResults()
     CloseToolWindow();
     const std::vector<std::string> lines = m_panel->resultList->MarkedLines();
     if (lines.empty()) {
-        ui::ShowMessage(this, Text(texts::kNothingToExport), MessageKind::Information);
+        ui::ShowMessage(this, FromUtf8(texts::kNothingToExport), MessageKind::Information);
     } else {
         const QString proposedName = FromCp1252(TitleCase(ToCp1252(m_lastRunStart)));
         const int written = ExportMarkedLines(this, lines, kNoLineLimit, proposedName, m_options.ExportNumbers == 1);
         if (written < 0) {
-            ui::ShowMessage(this, Text(kFileWriteFailed), MessageKind::Error);
-            m_panel->status->setText(Text(kErrorStatus));
+            ui::ShowMessage(this, FromUtf8(kFileWriteFailed), MessageKind::Error);
+            m_panel->status->setText(FromUtf8(kErrorStatus));
         } else {
             m_panel->status->setText(CountText(written, QStringLiteral("Anagramm"), QStringLiteral("e"),
                                                QStringLiteral("exportiert")));
@@ -992,7 +987,7 @@ void MainWindow::OpenKitForMarkedLine()
 {
     const std::vector<std::string> marked = m_panel->resultList->MarkedLines();
     if (marked.size() != 1) {
-        ui::ShowMessage(this, Text(marked.empty() ? texts::kNothingToRework : texts::kSeveralToRework),
+        ui::ShowMessage(this, FromUtf8(marked.empty() ? texts::kNothingToRework : texts::kSeveralToRework),
                         MessageKind::Information);
         return;
     }
@@ -1014,7 +1009,7 @@ void MainWindow::OpenResultSearch()
     CloseToolWindow();
     m_results->AddAllQueuedLines();
     if (m_results->Count() == 0) {
-        ui::ShowMessage(this, Text(texts::kNothingToSearch), MessageKind::Information);
+        ui::ShowMessage(this, FromUtf8(texts::kNothingToSearch), MessageKind::Information);
         return;
     }
     m_resultSearch = new ResultSearchDialog(m_panel->resultList, m_settings, m_options,
@@ -1059,7 +1054,7 @@ void MainWindow::OpenAbout()
 bool MainWindow::EnsureWordList()
 {
     if (m_options.UsesOwnList() && m_options.WordlistPath.empty()) {
-        ui::ShowMessage(this, Text(texts::kNoWordList), MessageKind::Error);
+        ui::ShowMessage(this, FromUtf8(texts::kNoWordList), MessageKind::Error);
         return false;
     }
     // The run's worker is still filling the store.

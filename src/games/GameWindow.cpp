@@ -26,6 +26,4 @@ void GameWindow::PlayIf(bool soundOn, int number)
         playGameSound(number);
 }
 
-QString GameText(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace quirlbax::ui

@@ -18,7 +18,4 @@ protected:
     static void PlayIf(bool soundOn, int number);
 };
 
-// A UTF-8 text of the program as Qt's.
-QString GameText(const char* utf8);
-
 }  // namespace quirlbax::ui

@@ -36,7 +36,7 @@ HangmanDialog::HangmanDialog(const WordStore& store, SettingsStore& settings, Cl
       m_random(static_cast<std::uint32_t>(clock.NowSeconds()))
 {
     setObjectName(QStringLiteral("hangmanDialog"));
-    setWindowTitle(GameText(t::kHangmanTitle));
+    setWindowTitle(FromUtf8(t::kHangmanTitle));
     BuildWindow();
     SetUpTooltips(showTips);
     m_picker.Rebuild(m_store);
@@ -82,10 +82,10 @@ void HangmanDialog::BuildWindow()
     m_reachable = number("reachableMaximum");
     int row = 0;
     auto addRow = [&](const char* label, QLabel* value, const char* ofLabel = nullptr, QLabel* of = nullptr) {
-        counters->addWidget(new QLabel(GameText(label), this), row, 0);
+        counters->addWidget(new QLabel(FromUtf8(label), this), row, 0);
         counters->addWidget(value, row, 1);
         if (ofLabel) {
-            counters->addWidget(new QLabel(GameText(ofLabel), this), row, 2);
+            counters->addWidget(new QLabel(FromUtf8(ofLabel), this), row, 2);
             counters->addWidget(of, row, 3);
         }
         ++row;
@@ -99,7 +99,7 @@ void HangmanDialog::BuildWindow()
 
     auto* buttons = new QVBoxLayout;
     auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(GameText(text), this);
+        auto* b = new QPushButton(FromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
@@ -177,8 +177,8 @@ void HangmanDialog::BuildWindow()
 void HangmanDialog::BuildMenu(QWidget* menuHost)
 {
     auto* bar = static_cast<QMenuBar*>(menuHost);
-    QMenu* menu = bar->addMenu(GameText(t::kHangmanMenu));
-    m_soundAction = menu->addAction(GameText(t::kSoundOn));
+    QMenu* menu = bar->addMenu(FromUtf8(t::kHangmanMenu));
+    m_soundAction = menu->addAction(FromUtf8(t::kSoundOn));
     m_soundAction->setObjectName(QStringLiteral("soundAction"));
     m_soundAction->setCheckable(true);
     m_soundAction->setChecked(m_settings.UseSound == 1);
@@ -192,7 +192,7 @@ void HangmanDialog::BuildMenu(QWidget* menuHost)
     const std::pair<const char*, const char*> levelItems[] = {
         {"levelEasyAction", t::kLevelEasy}, {"levelMediumAction", t::kLevelMedium}, {"levelHardAction", t::kLevelHard}};
     for (int i = 0; i < 3; ++i) {
-        QAction* action = menu->addAction(GameText(levelItems[i].second));
+        QAction* action = menu->addAction(FromUtf8(levelItems[i].second));
         action->setObjectName(QString::fromLatin1(levelItems[i].first));
         action->setCheckable(true);
         action->setActionGroup(levels);
@@ -202,7 +202,7 @@ void HangmanDialog::BuildMenu(QWidget* menuHost)
         m_levelActions[static_cast<std::size_t>(i)] = action;
     }
     menu->addSeparator();
-    m_hideAction = menu->addAction(GameText(t::kHideLetters));
+    m_hideAction = menu->addAction(FromUtf8(t::kHideLetters));
     m_hideAction->setObjectName(QStringLiteral("hideLettersAction"));
     m_hideAction->setCheckable(true);
     m_hideAction->setChecked(m_settings.HideLetters == 1);
@@ -218,7 +218,7 @@ void HangmanDialog::SetUpTooltips(bool showTips)
         {m_cancel, t::kTipHangmanCancel},
     };
     for (const auto& [widget, text] : tips)
-        m_tooltips.Add(widget, GameText(text));
+        m_tooltips.Add(widget, FromUtf8(text));
     m_tooltips.SetShown(showTips);
 }
 
@@ -228,7 +228,7 @@ void HangmanDialog::NewGame()
 {
     if (m_game.AskBeforeNewGame()) {
         Play(sound::kAttention);
-        if (ShowMessage(this, GameText(t::kAskNewGame), MessageKind::Question) != kAnswerYes)
+        if (ShowMessage(this, FromUtf8(t::kAskNewGame), MessageKind::Question) != kAnswerYes)
             return;
     }
     m_game.NewGame();
@@ -242,7 +242,7 @@ void HangmanDialog::StartRound()
     const std::optional<std::string> word = m_picker.Pick(m_store, m_random, m_clock.NowSeconds());
     if (!word) {
         Play(sound::kAttention);
-        ShowMessage(this, GameText(t::kNoWords), MessageKind::Information);
+        ShowMessage(this, FromUtf8(t::kNoWords), MessageKind::Information);
         return;
     }
     Play(m_game.StartRound(*word, m_settings.Level));
@@ -279,7 +279,7 @@ void HangmanDialog::GiveUp()
     if (!m_game.RoundRunning())
         return;
     Play(sound::kAttention);
-    if (ShowMessage(this, GameText(t::kAskGiveUp), MessageKind::Question) != kAnswerYes)
+    if (ShowMessage(this, FromUtf8(t::kAskGiveUp), MessageKind::Question) != kAnswerYes)
         return;
     m_game.GiveUp();
     m_gallows->SetPicture(m_game.GallowsPicture());
@@ -321,7 +321,7 @@ void HangmanDialog::ShowCounters()
 
 void HangmanDialog::ShowWord() { m_word->setText(FromCp1252(m_game.Display())); }
 
-void HangmanDialog::SetStatus(const char* text) { m_status->setText(GameText(text)); }
+void HangmanDialog::SetStatus(const char* text) { m_status->setText(FromUtf8(text)); }
 
 void HangmanDialog::reject()
 {

@@ -48,7 +48,7 @@ SilbenjagdDialog::SilbenjagdDialog(const WordStore& store, SettingsStore& settin
       m_showTips(showTips)
 {
     setObjectName(QStringLiteral("silbenjagdDialog"));
-    setWindowTitle(GameText(t::kSilbenjagdTitle));
+    setWindowTitle(FromUtf8(t::kSilbenjagdTitle));
     BuildWindow();
     BuildMenu();
     SetUpTooltips();
@@ -58,7 +58,7 @@ SilbenjagdDialog::SilbenjagdDialog(const WordStore& store, SettingsStore& settin
     // The search counts as running until its result has been shown.
     connect(m_worker, &ToolWorker::Finished, this, [this] { m_searching = false; });
 
-    m_entry->setText(GameText(t::kWelcomeEntry));
+    m_entry->setText(FromUtf8(t::kWelcomeEntry));
     ShowTiles(t::kWelcomeTiles, false);
     m_percent->setText(FromCp1252(PercentText(0, 0)));
     ShowCounters();
@@ -93,13 +93,13 @@ void SilbenjagdDialog::BuildWindow()
     m_total = value("totalCount");
     m_percent = value("percentText");
     m_timeLimit = value("timeLimit");
-    counters->addWidget(new QLabel(GameText(t::kFound), this));
+    counters->addWidget(new QLabel(FromUtf8(t::kFound), this));
     counters->addWidget(m_foundCount);
-    counters->addWidget(new QLabel(GameText(t::kOf), this));
+    counters->addWidget(new QLabel(FromUtf8(t::kOf), this));
     counters->addWidget(m_total);
     counters->addWidget(m_percent);
     counters->addStretch(1);
-    counters->addWidget(new QLabel(GameText(t::kTimeLimit), this));
+    counters->addWidget(new QLabel(FromUtf8(t::kTimeLimit), this));
     counters->addWidget(m_timeLimit);
     layout->addLayout(counters);
 
@@ -139,7 +139,7 @@ void SilbenjagdDialog::BuildWindow()
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const char* text) {
-        auto* b = new QPushButton(GameText(text), this);
+        auto* b = new QPushButton(FromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -173,8 +173,8 @@ void SilbenjagdDialog::BuildWindow()
 void SilbenjagdDialog::BuildMenu()
 {
     auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
-    QMenu* menu = bar->addMenu(GameText(t::kSilbenjagdMenu));
-    m_soundAction = menu->addAction(GameText(t::kSoundOn));
+    QMenu* menu = bar->addMenu(FromUtf8(t::kSilbenjagdMenu));
+    m_soundAction = menu->addAction(FromUtf8(t::kSoundOn));
     m_soundAction->setObjectName(QStringLiteral("soundAction"));
     m_soundAction->setCheckable(true);
     m_soundAction->setChecked(m_settings.UseSound == 1);
@@ -183,10 +183,10 @@ void SilbenjagdDialog::BuildMenu()
         if (!on)
             playGameSound(sound::kStop);
     });
-    m_startWordAction = menu->addAction(GameText(t::kStartWordItem));
+    m_startWordAction = menu->addAction(FromUtf8(t::kStartWordItem));
     m_startWordAction->setObjectName(QStringLiteral("startWordAction"));
     connect(m_startWordAction, &QAction::triggered, this, &SilbenjagdDialog::ChooseStartWord);
-    m_moreAction = menu->addAction(GameText(t::kMoreItem));
+    m_moreAction = menu->addAction(FromUtf8(t::kMoreItem));
     m_moreAction->setObjectName(QStringLiteral("moreAction"));
     connect(m_moreAction, &QAction::triggered, this, &SilbenjagdDialog::ChangeSettings);
 }
@@ -199,7 +199,7 @@ void SilbenjagdDialog::SetUpTooltips()
         {m_found, t::kTipFoundList},
     };
     for (const auto& [widget, text] : tips)
-        m_tooltips.Add(widget, GameText(text));
+        m_tooltips.Add(widget, FromUtf8(text));
     m_tooltips.SetShown(m_showTips);
 }
 
@@ -214,7 +214,7 @@ void SilbenjagdDialog::BeginGame()
     const std::optional<std::string> word = m_picker.Pick(m_store, m_random, m_clock.NowSeconds());
     if (!word) {
         Play(sound::kAttention);
-        Message(GameText(t::kNoWords));
+        Message(FromUtf8(t::kNoWords));
         return;
     }
     StartGame(*word);
@@ -332,11 +332,11 @@ void SilbenjagdDialog::Submit()
     switch (result) {
     case SilbenjagdGame::Submit::AlreadyFound:
         Play(sound::kAttention);
-        Message(GameText(t::kAlreadyEntered).arg(word));
+        Message(FromUtf8(t::kAlreadyEntered).arg(word));
         break;
     case SilbenjagdGame::Submit::Unknown:
         Play(sound::kWordUnknown);
-        Message(GameText(t::kUnknownWord).arg(word));
+        Message(FromUtf8(t::kUnknownWord).arg(word));
         break;
     case SilbenjagdGame::Submit::Accepted:
     case SilbenjagdGame::Submit::AllFound:
@@ -348,7 +348,7 @@ void SilbenjagdDialog::Submit()
         if (result == SilbenjagdGame::Submit::AllFound) {
             StopCountdown();
             Play(sound::kAllFound);
-            Message(GameText(t::kAllFound));
+            Message(FromUtf8(t::kAllFound));
             ShowGameOver();
         }
         break;
@@ -417,7 +417,7 @@ void SilbenjagdDialog::OnCountdownTick()
     ShowGameOver();
     ShowFoundList(m_game.OpenWords(), false);
     Play(sound::kTimeUp);
-    Message(GameText(t::kTimeUp));
+    Message(FromUtf8(t::kTimeUp));
 }
 
 void SilbenjagdDialog::StopCountdown()
@@ -484,8 +484,8 @@ void SilbenjagdDialog::ShowCounters()
 
 void SilbenjagdDialog::ShowTimeLimit()
 {
-    m_timeLimit->setText(m_settings.UseDuration == 1 ? GameText(t::kMinutes).arg(m_settings.Duration)
-                                                     : GameText(t::kUnlimited));
+    m_timeLimit->setText(m_settings.UseDuration == 1 ? FromUtf8(t::kMinutes).arg(m_settings.Duration)
+                                                     : FromUtf8(t::kUnlimited));
 }
 
 void SilbenjagdDialog::ShowFoundList(const std::vector<std::string>& words, bool running)
@@ -518,13 +518,13 @@ void SilbenjagdDialog::FocusEntry()
     m_entry->setCursorPosition(static_cast<int>(m_entry->text().size()));
 }
 
-void SilbenjagdDialog::SetStatus(const char* text) { m_status->setText(GameText(text)); }
+void SilbenjagdDialog::SetStatus(const char* text) { m_status->setText(FromUtf8(text)); }
 
 void SilbenjagdDialog::reject()
 {
     if (m_game.Running()) {
         Play(sound::kAttention);
-        if (ShowMessage(this, GameText(t::kAskEndGame), MessageKind::Question) != kAnswerYes) {
+        if (ShowMessage(this, FromUtf8(t::kAskEndGame), MessageKind::Question) != kAnswerYes) {
             FocusEntry();
             return;
         }

@@ -12,7 +12,7 @@
 
 #include "games/GameSettings.h"
 #include "games/GameTexts.h"
-#include "games/GameWindow.h"
+#include "ui/QtText.h"
 
 namespace quirlbax::ui {
 
@@ -36,7 +36,7 @@ QSpinBox* NumberField(QWidget* parent, const char* name, int minimum, int maximu
 
 QGroupBox* Group(QWidget* parent, const char* title, std::initializer_list<QWidget*> row)
 {
-    auto* group = new QGroupBox(GameText(title), parent);
+    auto* group = new QGroupBox(FromUtf8(title), parent);
     auto* layout = new QHBoxLayout(group);
     for (QWidget* widget : row)
         layout->addWidget(widget);
@@ -51,28 +51,28 @@ SilbenjagdSettingsDialog::SilbenjagdSettingsDialog(SilbenjagdSettings& settings,
       m_settings(settings)
 {
     setObjectName(QStringLiteral("silbenjagdSettingsDialog"));
-    setWindowTitle(GameText(t::kSettingsTitle));
+    setWindowTitle(FromUtf8(t::kSettingsTitle));
     m_wordLimit = NumberField(this, "wordLimit", kMinWordLimit, kMaxWordLimit, 1, settings.WordLimit);
     m_anagramLimit = NumberField(this, "anagramLimit", kMinAnagramLimit, kMaxAnagramLimit, 1, settings.AnagramLimit);
     m_duration = NumberField(this, "duration", kMinDuration, kMaxDuration, kDurationStep, settings.Duration);
-    m_useDuration = new QCheckBox(GameText(t::kLimitTo), this);
+    m_useDuration = new QCheckBox(FromUtf8(t::kLimitTo), this);
     m_useDuration->setObjectName(QStringLiteral("useDuration"));
     m_useDuration->setChecked(settings.UseDuration == 1);
     m_duration->setEnabled(settings.UseDuration == 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Group(this, t::kStartWordLengthGroup,
-                            {new QLabel(GameText(t::kBetweenSixAnd), this), m_wordLimit, new QLabel(GameText(t::kLetters), this)}));
+                            {new QLabel(FromUtf8(t::kBetweenSixAnd), this), m_wordLimit, new QLabel(FromUtf8(t::kLetters), this)}));
     layout->addWidget(Group(this, t::kSubAnagramLengthGroup,
-                            {new QLabel(GameText(t::kAtLeast), this), m_anagramLimit, new QLabel(GameText(t::kLetters), this)}));
+                            {new QLabel(FromUtf8(t::kAtLeast), this), m_anagramLimit, new QLabel(FromUtf8(t::kLetters), this)}));
     layout->addWidget(Group(this, t::kDurationGroup,
-                            {m_useDuration, m_duration, new QLabel(GameText(t::kMinutesLabel), this)}));
-    layout->addWidget(new QLabel(GameText(t::kAutomaticOnly), this));
+                            {m_useDuration, m_duration, new QLabel(FromUtf8(t::kMinutesLabel), this)}));
+    layout->addWidget(new QLabel(FromUtf8(t::kAutomaticOnly), this));
 
-    auto* ok = new QPushButton(GameText(t::kOk), this);
+    auto* ok = new QPushButton(FromUtf8(t::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(GameText(t::kCancel), this);
+    auto* cancel = new QPushButton(FromUtf8(t::kCancel), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -89,7 +89,7 @@ SilbenjagdSettingsDialog::SilbenjagdSettingsDialog(SilbenjagdSettings& settings,
         {m_duration, t::kTipDuration},   {ok, t::kTipSettingsOk},               {cancel, t::kTipSettingsCancel},
     };
     for (const auto& [widget, text] : tips)
-        m_tooltips.Add(widget, GameText(text));
+        m_tooltips.Add(widget, FromUtf8(text));
     m_tooltips.SetShown(showTips);
 }
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "games/GameTexts.h"
-#include "games/GameWindow.h"
 #include "games/SilbenjagdGame.h"
 #include "ui/QtText.h"
 
@@ -21,9 +20,9 @@ StartWordDialog::StartWordDialog(bool showTips, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("startWordDialog"));
-    setWindowTitle(GameText(t::kStartWordTitle));
+    setWindowTitle(FromUtf8(t::kStartWordTitle));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(GameText(t::kStartWordPrompt), this));
+    layout->addWidget(new QLabel(FromUtf8(t::kStartWordPrompt), this));
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("startWordField"));
     m_field->setAlignment(Qt::AlignCenter);
@@ -33,11 +32,11 @@ StartWordDialog::StartWordDialog(bool showTips, QWidget* parent)
     m_field->setFont(big);
     layout->addWidget(m_field);
 
-    m_start = new QPushButton(GameText(t::kStartGame), this);
+    m_start = new QPushButton(FromUtf8(t::kStartGame), this);
     m_start->setObjectName(QStringLiteral("startGameButton"));
     m_start->setDefault(true);
     m_start->setEnabled(false);
-    auto* cancel = new QPushButton(GameText(t::kCancel), this);
+    auto* cancel = new QPushButton(FromUtf8(t::kCancel), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -52,7 +51,7 @@ StartWordDialog::StartWordDialog(bool showTips, QWidget* parent)
     const std::pair<QWidget*, const char*> tips[] = {
         {m_field, t::kTipStartWordField}, {m_start, t::kTipStartGame}, {cancel, t::kTipStartWordCancel}};
     for (const auto& [widget, text] : tips)
-        m_tooltips.Add(widget, GameText(text));
+        m_tooltips.Add(widget, FromUtf8(text));
     m_tooltips.SetShown(showTips);
 }
 

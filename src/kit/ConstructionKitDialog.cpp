@@ -26,11 +26,6 @@ namespace quirlbax::ui {
 
 namespace {
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // The start field is white while the user may type into it, grey afterwards.
 const QColor kEditableBackground(255, 255, 255);
 const QColor kReadOnlyBackground(230, 230, 230);
@@ -113,14 +108,14 @@ ConstructionKitDialog::ConstructionKitDialog(const WordStore& store, const Optio
       m_candidateModel(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("constructionKit"));
-    setWindowTitle(Text(kittexts::kTitle));
+    setWindowTitle(FromUtf8(kittexts::kTitle));
     BuildControls();
     ConnectControls();
     SetUpTooltips();
     startString->setText(ForceUpperCase(startText));
     ShowFields();
     ShowSwitches();
-    status->setText(Text(kit::kReady));
+    status->setText(FromUtf8(kit::kReady));
     startString->setFocus();
 }
 
@@ -154,12 +149,12 @@ void ConstructionKitDialog::BuildControls()
         return b;
     };
     auto indicator = [this](const char* name, const char* text) {
-        auto* b = new IndicatorButton(Text(text), this);
+        auto* b = new IndicatorButton(FromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
     auto label = [this](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(Text(text), this);
+        auto* l = new QLabel(FromUtf8(text), this);
         l->setBuddy(buddy);
         return l;
     };
@@ -330,7 +325,7 @@ void ConstructionKitDialog::SetUpTooltips()
         {reset, kTipReset},               {exportAnagram, kTipExport},        {quit, kTipQuit},
     };
     for (const auto& [widget, text] : tips)
-        m_tooltips.Add(widget, Text(text));
+        m_tooltips.Add(widget, FromUtf8(text));
     m_tooltips.SetShown(m_options.ShowTips == 1);
 }
 
@@ -479,10 +474,10 @@ void ConstructionKitDialog::OnReset()
 void ConstructionKitDialog::OnExport()
 {
     switch (ExportText(this, m_kit.Anagram(), FromCp1252(m_kit.ProposedExportName()))) {
-    case TextExport::Written: status->setText(Text(kit::kExported)); break;
+    case TextExport::Written: status->setText(FromUtf8(kit::kExported)); break;
     case TextExport::Failed:
-        ShowMessage(this, Text(kFileWriteFailed), MessageKind::Error);
-        status->setText(Text(kErrorStatus));
+        ShowMessage(this, FromUtf8(kFileWriteFailed), MessageKind::Error);
+        status->setText(FromUtf8(kErrorStatus));
         break;
     case TextExport::Cancelled: break;
     }
@@ -508,7 +503,7 @@ void ConstructionKitDialog::RefreshCandidates(bool lettersChanged)
     if (start.empty())
         return;
     SetRefreshing(true);
-    status->setText(Text(kit::kSearching));
+    status->setText(FromUtf8(kit::kSearching));
     m_kit.ClearCandidates();
     ShowCandidates();
     const bool filter = m_kit.filterCategories;
@@ -535,7 +530,7 @@ void ConstructionKitDialog::StopRefresh()
 void ConstructionKitDialog::OnRefreshFinished(bool failed)
 {
     SetRefreshing(false);
-    status->setText(failed ? Text(kErrorStatus) : FromUtf8(kit::FoundText(m_kit.Candidates().size())));
+    status->setText(failed ? FromUtf8(kErrorStatus) : FromUtf8(kit::FoundText(m_kit.Candidates().size())));
 }
 
 void ConstructionKitDialog::SetRefreshing(bool refreshing)
@@ -556,7 +551,7 @@ bool ConstructionKitDialog::ConfirmClose()
     }
     // The refresh waits at its next word while the question is open.
     m_worker->Pause();
-    if (ShowMessage(this, Text(kittexts::kConfirmClose), MessageKind::Question) != kAnswerYes) {
+    if (ShowMessage(this, FromUtf8(kittexts::kConfirmClose), MessageKind::Question) != kAnswerYes) {
         m_worker->Resume();
         return false;
     }

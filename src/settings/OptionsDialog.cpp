@@ -33,11 +33,6 @@ using Milliseconds = std::chrono::milliseconds;
 // held for the given time.
 using StepRule = std::function<int(int value, int steps, Milliseconds held)>;
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // A read-only number that only its arrows (or the arrow keys) change, by its
 // own rule. It knows how long the arrow has been held.
 class StepSpinBox final : public QSpinBox {
@@ -95,14 +90,14 @@ StepRule PlainSteps(int minimum, int maximum)
 
 QCheckBox* AddCheck(QWidget* parent, const char* name, const char* text)
 {
-    auto* check = new QCheckBox(Text(text), parent);
+    auto* check = new QCheckBox(FromUtf8(text), parent);
     check->setObjectName(QString::fromLatin1(name));
     return check;
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text)
 {
-    auto* label = new QLabel(Text(text), parent);
+    auto* label = new QLabel(FromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -118,7 +113,7 @@ QLabel* AddPicture(QWidget* parent, const QPixmap& pixmap)
 
 QGroupBox* AddGroup(QVBoxLayout* page, const char* title)
 {
-    auto* group = new QGroupBox(Text(title));
+    auto* group = new QGroupBox(FromUtf8(title));
     page->addWidget(group);
     return group;
 }
@@ -165,7 +160,7 @@ public:
         QGroupBox* group = nullptr;
         QVBoxLayout* groupLayout = nullptr;
         for (const Switch& entry : kSwitches) {
-            if (!group || group->title() != Text(entry.group)) {
+            if (!group || group->title() != FromUtf8(entry.group)) {
                 group = AddGroup(page, entry.group);
                 groupLayout = new QVBoxLayout(group);
             }
@@ -337,23 +332,23 @@ public:
         constexpr int kIndent = 24;
         layout->setColumnMinimumWidth(0, kIndent);
 
-        m_standardList = new QRadioButton(Text("&Standard-Wortliste verwenden (empfohlen)"), group);
+        m_standardList = new QRadioButton(FromUtf8("&Standard-Wortliste verwenden (empfohlen)"), group);
         m_standardList->setObjectName(QStringLiteral("standardList"));
         m_checkText = AddLabel(group, "checkText",
                                "Sie können hier überprüfen lassen, ob eine neuere\nVersion der Standard-Wortliste "
                                "verfügbar ist.\nFalls ja, können Sie diese herunterladen.");
-        m_checkNow = new QPushButton(Text("Jetzt &prüfen"), group);
+        m_checkNow = new QPushButton(FromUtf8("Jetzt &prüfen"), group);
         m_checkNow->setObjectName(QStringLiteral("checkNow"));
         layout->addWidget(m_standardList, 0, 0, 1, 3);
         layout->addWidget(m_checkText, 1, 1, 1, 2);
         layout->addWidget(m_checkNow, 2, 1, Qt::AlignLeft);
         layout->setRowMinimumHeight(3, 12);
 
-        m_ownList = new QRadioButton(Text("&Eigene Wortliste verwenden"), group);
+        m_ownList = new QRadioButton(FromUtf8("&Eigene Wortliste verwenden"), group);
         m_ownList->setObjectName(QStringLiteral("ownList"));
         m_path = new QLineEdit(FromUtf8(m_options.WordlistPath), group);
         m_path->setObjectName(QStringLiteral("wordlistPath"));
-        m_browse = new QPushButton(Text("&Durchsuchen"), group);
+        m_browse = new QPushButton(FromUtf8("&Durchsuchen"), group);
         m_browse->setObjectName(QStringLiteral("browse"));
         auto* pathRow = new QHBoxLayout;
         pathRow->addWidget(m_path, 1);
@@ -475,7 +470,7 @@ public:
                                    "Verwenden Sie diese Möglichkeit nur, wenn Sie sich absolut sicher sind!");
         for (QLabel* label : {what, warning})
             label->setWordWrap(true);
-        auto* reset = new QPushButton(Text("&Zurücksetzen"), presets);
+        auto* reset = new QPushButton(FromUtf8("&Zurücksetzen"), presets);
         reset->setObjectName(QStringLiteral("resetAllSettings"));
         presetsLayout->addWidget(what, 0, 1);
         presetsLayout->addWidget(warning, 1, 1);
@@ -516,7 +511,7 @@ OptionsDialog::OptionsDialog(OptionValues& options, SettingsStore& settings, Wor
         auto* holder = new QWidget(m_tabs);
         auto* holderLayout = new QVBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);
-        m_tabs->addTab(holder, Text(title));
+        m_tabs->addTab(holder, FromUtf8(title));
     }
     // Pages come into being as they are first shown; the sheet keeps one
     // size, large enough for the tallest of them.

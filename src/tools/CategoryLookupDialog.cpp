@@ -27,11 +27,6 @@ namespace {
 constexpr std::uint8_t kAllFive = CategoryMaleName | CategoryFemaleName | CategoryAnglicism | CategoryAcronym |
                                   CategoryPlace;
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // The five switchable categories follow the base vocabulary in the table.
 const CategoryLabel& Category(std::size_t index)
 {
@@ -44,14 +39,14 @@ CategoryLookupDialog::CategoryLookupDialog(const ToolContext& context, QWidget* 
     : QDialog(parent), m_context(context), m_model(new ResultListModel(this)), m_worker(new ToolWorker(this))
 {
     setObjectName(QStringLiteral("categoryLookupDialog"));
-    setWindowTitle(Text(texts::kCategoryLookupTitle));
+    setWindowTitle(FromUtf8(texts::kCategoryLookupTitle));
     StyleToolWindow(this);
     BuildControls();
-    m_tooltips.Add(searchButton, Text(texts::kTipLookupStart));
+    m_tooltips.Add(searchButton, FromUtf8(texts::kTipLookupStart));
     m_tooltips.SetShown(m_context.options.ShowTips == 1);
     sortResults->SetOn(m_context.options.SortResults == 1);
     ShowChoice();
-    status->setText(Text(texts::kToolReady));
+    status->setText(FromUtf8(texts::kToolReady));
 
     for (std::size_t i = 0; i < categories.size(); ++i)
         connect(categories[i], &QToolButton::clicked, this, [this, i] { ToggleCategory(i); });
@@ -78,14 +73,14 @@ CategoryLookupDialog::~CategoryLookupDialog()
 void CategoryLookupDialog::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* instruction = new QLabel(Text(texts::kCategoryInstruction), this);
+    auto* instruction = new QLabel(FromUtf8(texts::kCategoryInstruction), this);
     instruction->setWordWrap(true);
     layout->addWidget(instruction);
 
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < categories.size(); ++i) {
         categories[i] = AddSwitch(this, QStringLiteral("category%1").arg(Category(i).flag),
-                                  Text(Category(i).listLabel));
+                                  FromUtf8(Category(i).listLabel));
         const int row = static_cast<int>(i);
         grid->addWidget(categories[i], row, 0);
         if (i + 1 < categories.size())
@@ -140,7 +135,7 @@ void CategoryLookupDialog::StartListing()
     m_model->Clear();
     m_found = 0;
     results->setFocus();
-    status->setText(Text(texts::kToolSearching));
+    status->setText(FromUtf8(texts::kToolSearching));
     LockChoice(true);
     const WordStore* store = &m_context.store;
     const bool sorted = sortResults->State() == IndicatorState::On;

@@ -28,11 +28,6 @@ namespace {
 // Lines between two reports of marks and progress.
 constexpr int kBatchLines = 4096;
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QString HitsText(int hits)
 {
     return QStringLiteral("%1 Treffer gefunden.").arg(hits);
@@ -49,11 +44,11 @@ ResultSearchDialog::ResultSearchDialog(ResultListView* list, SettingsStore& sett
       m_worker(new ToolWorker(this))
 {
     setObjectName(QStringLiteral("resultSearchDialog"));
-    setWindowTitle(Text(texts::kResultSearchTitle));
+    setWindowTitle(FromUtf8(texts::kResultSearchTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     StyleToolWindow(this);
     BuildControls();
-    m_tooltips.Add(searchButton, Text(texts::kTipResultSearchStart));
+    m_tooltips.Add(searchButton, FromUtf8(texts::kTipResultSearchStart));
     m_tooltips.SetShown(options.ShowTips == 1);
 
     LoadResultSearchSettings(m_settings, m_values);
@@ -65,7 +60,7 @@ ResultSearchDialog::ResultSearchDialog(ResultListView* list, SettingsStore& sett
     wholeWords->setEnabled(!wildcard->isChecked());
     m_prepared = PrepareField(searchText, ResultSearchAllowed(wildcard->isChecked()));
     searchButton->setEnabled(!m_prepared.empty());
-    status->setText(Text(texts::kToolReady));
+    status->setText(FromUtf8(texts::kToolReady));
 
     connect(searchText, &QLineEdit::textEdited, this, &ResultSearchDialog::OnTextEdited);
     connect(wildcard, &QCheckBox::toggled, this, &ResultSearchDialog::OnWildcardToggled);
@@ -146,7 +141,7 @@ void ResultSearchDialog::OnTextEdited()
     searchButton->setEnabled(!m_prepared.empty() && !IsSearching());
     if (m_prepared.empty()) {
         progress->setValue(0);
-        status->setText(Text(texts::kToolReady));
+        status->setText(FromUtf8(texts::kToolReady));
     }
 }
 
@@ -190,7 +185,7 @@ void ResultSearchDialog::StartSearch()
     const int count = static_cast<int>(lines->size());
     progress->setRange(0, std::max(count, 1));
     progress->setValue(0);
-    status->setText(Text(texts::kToolSearching));
+    status->setText(FromUtf8(texts::kToolSearching));
     searchButton->setEnabled(false);
     m_hits = 0;
 
@@ -222,14 +217,14 @@ void ResultSearchDialog::StopOnListChange()
     if (!IsSearching())
         return;
     m_worker->Stop();
-    status->setText(Text(texts::kToolStopped));
+    status->setText(FromUtf8(texts::kToolStopped));
     searchButton->setEnabled(!m_prepared.empty());
 }
 
 void ResultSearchDialog::OnFinished(bool failed)
 {
     searchButton->setEnabled(!m_prepared.empty());
-    status->setText(failed ? Text(texts::kToolStopped) : HitsText(m_hits));
+    status->setText(failed ? FromUtf8(texts::kToolStopped) : HitsText(m_hits));
     if (!failed && !keepOpen->isChecked()) {
         ReadControls();
         SaveSettings();
@@ -257,7 +252,7 @@ bool ResultSearchDialog::StopForClose()
     searchButton->setEnabled(!m_prepared.empty());
     if (!keepOpen->isChecked())
         return true;
-    status->setText(Text(texts::kToolStopped));
+    status->setText(FromUtf8(texts::kToolStopped));
     FocusText(false);
     return false;
 }

@@ -36,24 +36,19 @@ namespace {
 constexpr int kMaxMinimum = 10;
 constexpr int kMaxMaximum = 40;
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 }  // namespace
 
 WildcardSearchDialog::WildcardSearchDialog(const ToolContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_model(new ResultListModel(this)), m_worker(new ToolWorker(this))
 {
     setObjectName(QStringLiteral("wildcardSearchDialog"));
-    setWindowTitle(Text(texts::kWildcardTitle));
+    setWindowTitle(FromUtf8(texts::kWildcardTitle));
     StyleToolWindow(this);
     m_model->SetLineHeading(QStringLiteral("Begriff"));
     BuildControls();
     BuildResultMenu();
-    m_tooltips.Add(copyButton, Text(texts::kTipCopyLimit));
-    m_tooltips.Add(exportButton, Text(texts::kTipExportLimit));
+    m_tooltips.Add(copyButton, FromUtf8(texts::kTipCopyLimit));
+    m_tooltips.Add(exportButton, FromUtf8(texts::kTipExportLimit));
     m_tooltips.SetShown(m_context.options.ShowTips == 1);
 
     const OptionValues& options = m_context.options;
@@ -65,7 +60,7 @@ WildcardSearchDialog::WildcardSearchDialog(const ToolContext& context, QWidget* 
     }
     ShowLengthLimit();
     searchButton->setEnabled(false);
-    status->setText(Text(texts::kToolReady));
+    status->setText(FromUtf8(texts::kToolReady));
 
     connect(pattern, &QLineEdit::textEdited, this, &WildcardSearchDialog::OnPatternEdited);
     connect(limitLength, &QToolButton::clicked, this, [this] {
@@ -102,7 +97,7 @@ void WildcardSearchDialog::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     for (const char* help : {texts::kWildcardHelp1, texts::kWildcardHelp2, texts::kWildcardHelp3})
-        layout->addWidget(new QLabel(Text(help), this));
+        layout->addWidget(new QLabel(FromUtf8(help), this));
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Suchmuster:"), this), 0, 0);
@@ -156,7 +151,7 @@ void WildcardSearchDialog::BuildResultMenu()
     resultMenu = new QMenu(this);
     resultMenu->setObjectName(QStringLiteral("resultMenu"));
     auto add = [this](const char* name, const char* text, auto slot) {
-        QAction* action = resultMenu->addAction(Text(text));
+        QAction* action = resultMenu->addAction(FromUtf8(text));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);
     };
@@ -184,7 +179,7 @@ void WildcardSearchDialog::OnPatternEdited()
 {
     if (pattern->text().isEmpty()) {
         m_model->Clear();
-        status->setText(Text(texts::kToolReady));
+        status->setText(FromUtf8(texts::kToolReady));
     }
     const std::string prepared = PrepareField(pattern, kAllowExceptionChars);
     searchButton->setEnabled(HasLetter(prepared) && !m_worker->IsRunning());
@@ -226,7 +221,7 @@ void WildcardSearchDialog::StartSearch()
     m_model->Clear();
     m_found = 0;
     FocusPattern(true);
-    status->setText(Text(texts::kToolSearching));
+    status->setText(FromUtf8(texts::kToolSearching));
     LockInputs(true);
     const WordStore* store = &m_context.store;
     m_worker->Start([this, store, query, sorted](ToolTask& task) {
@@ -259,12 +254,12 @@ void WildcardSearchDialog::CopyMarked()
 {
     const std::vector<std::string> lines = results->MarkedLines();
     if (lines.empty()) {
-        ShowMessage(this, Text(texts::kNothingToCopyLines), MessageKind::Information);
+        ShowMessage(this, FromUtf8(texts::kNothingToCopyLines), MessageKind::Information);
     } else {
         const int copied = CopyMarkedLines(lines, texts::kToolLineLimit);
         if (copied < 0) {
-            ShowMessage(this, Text(texts::kClipboardFailed), MessageKind::Error);
-            status->setText(Text(kErrorStatus));
+            ShowMessage(this, FromUtf8(texts::kClipboardFailed), MessageKind::Error);
+            status->setText(FromUtf8(kErrorStatus));
         } else {
             status->setText(CountText(copied, QStringLiteral("Zeile"), QStringLiteral("n"), QStringLiteral("kopiert")));
         }
@@ -276,14 +271,14 @@ void WildcardSearchDialog::ExportMarked()
 {
     const std::vector<std::string> lines = results->MarkedLines();
     if (lines.empty()) {
-        ShowMessage(this, Text(texts::kNothingToExportLines), MessageKind::Information);
+        ShowMessage(this, FromUtf8(texts::kNothingToExportLines), MessageKind::Information);
     } else {
         const int written = ExportMarkedLines(this, lines, texts::kToolLineLimit, QString(),
                                               m_context.options.ExportNumbers == 1);
         if (written < 0) {
-            ShowMessage(this, Text(kFileWriteFailed),
+            ShowMessage(this, FromUtf8(kFileWriteFailed),
                         MessageKind::Error);
-            status->setText(Text(kErrorStatus));
+            status->setText(FromUtf8(kErrorStatus));
         } else {
             status->setText(
                 CountText(written, QStringLiteral("Zeile"), QStringLiteral("n"), QStringLiteral("exportiert")));

@@ -20,11 +20,6 @@ namespace quirlbax::ui {
 
 namespace {
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // Where each indicator sits: two columns of three rows.
 constexpr std::array<std::pair<int, int>, 6> kPlaces = {{{0, 0}, {2, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}}};
 
@@ -34,16 +29,16 @@ WordLookupDialog::WordLookupDialog(const ToolContext& context, const QString& st
     : QDialog(parent), m_context(context), m_worker(new ToolWorker(this))
 {
     setObjectName(QStringLiteral("wordLookupDialog"));
-    setWindowTitle(Text(texts::kWordLookupTitle));
+    setWindowTitle(FromUtf8(texts::kWordLookupTitle));
     StyleToolWindow(this);
     BuildControls();
-    m_tooltips.Add(searchButton, Text(texts::kTipLookupStart));
+    m_tooltips.Add(searchButton, FromUtf8(texts::kTipLookupStart));
     m_tooltips.SetShown(m_context.options.ShowTips == 1);
 
     word->setText(ForceUpperCase(startString));
     OnWordEdited();
     SetIndicatorsNeutral();
-    status->setText(Text(texts::kToolReady));
+    status->setText(FromUtf8(texts::kToolReady));
 
     connect(word, &QLineEdit::textEdited, this, &WordLookupDialog::OnWordEdited);
     connect(word, &QLineEdit::returnPressed, this, &WordLookupDialog::StartLookup);
@@ -71,7 +66,7 @@ void WordLookupDialog::BuildControls()
 
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < indicators.size(); ++i) {
-        auto* indicator = new IndicatorButton(Text(kCategoryLabels[i].wordLookupLabel), this);
+        auto* indicator = new IndicatorButton(FromUtf8(kCategoryLabels[i].wordLookupLabel), this);
         indicator->setObjectName(QStringLiteral("category%1").arg(kCategoryLabels[i].flag));
         // They answer; they are not switched.
         indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,7 +96,7 @@ void WordLookupDialog::OnWordEdited()
     searchButton->setEnabled(!prepared.empty() && !m_worker->IsRunning());
     if (prepared.empty()) {
         SetIndicatorsNeutral();
-        status->setText(Text(texts::kToolReady));
+        status->setText(FromUtf8(texts::kToolReady));
     }
 }
 
@@ -119,7 +114,7 @@ void WordLookupDialog::StartLookup()
     if (prepared.empty())
         return;
     SetIndicatorsNeutral();
-    status->setText(Text(texts::kToolSearching));
+    status->setText(FromUtf8(texts::kToolSearching));
     word->setFocus();
     word->selectAll();
     word->setReadOnly(true);
@@ -130,12 +125,12 @@ void WordLookupDialog::StartLookup()
             return;
         task.Post([this, result] {
             if (!result.found) {
-                status->setText(Text(texts::kWordNotFound));
+                status->setText(FromUtf8(texts::kWordNotFound));
                 return;
             }
             for (std::size_t i = 0; i < indicators.size(); ++i)
                 indicators[i]->SetOn((result.flags & kCategoryLabels[i].flag) != 0);
-            status->setText(Text(texts::kWordFound));
+            status->setText(FromUtf8(texts::kWordFound));
         });
     });
 }

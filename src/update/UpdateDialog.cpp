@@ -49,11 +49,6 @@ private:
     QWidget* m_owner;
 };
 
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& label, const QRect& geometry)
 {
     auto* button = new QPushButton(label, parent);
@@ -100,7 +95,7 @@ bool RunWordListUpdate(QWidget* owner, const UpdateHost& host)
 {
     std::string localVersion = LoadLocalVersion(host.store, host.listPath);
     if (!HasNetworkConnection()) {
-        ui::ShowMessage(owner, Text(kNoConnection), MessageKind::Error);
+        ui::ShowMessage(owner, ui::FromUtf8(kNoConnection), MessageKind::Error);
         return false;
     }
     UpdateDialog dialog(owner, LoadUpdateSettings(host.settings), std::move(localVersion), host.installDirectory,
@@ -122,7 +117,7 @@ UpdateDialog::UpdateDialog(QWidget* owner, UpdateSettings settings, std::string 
       m_worker(new ui::ToolWorker(this))
 {
     setObjectName(QStringLiteral("updateDialog"));
-    setWindowTitle(Text(kDialogTitle));
+    setWindowTitle(ui::FromUtf8(kDialogTitle));
     setModal(true);
     BuildControls();
     connect(m_worker, &ui::ToolWorker::Finished, this, [this](bool failed) {
@@ -151,9 +146,9 @@ void UpdateDialog::BuildControls()
 
     m_animation = new UpdateAnimation(this);
     m_animation->move(18, 18);
-    m_searchText = MakeLabel(this, "searchText", Text(kSearching), QRect(100, 22, 320, 32));
-    m_messageText = MakeLabel(this, "messageText", Text(kOffer), QRect(100, 62, 320, 32));
-    m_downloadText = MakeLabel(this, "downloadText", Text(kDownloading), QRect(100, 102, 320, 16));
+    m_searchText = MakeLabel(this, "searchText", ui::FromUtf8(kSearching), QRect(100, 22, 320, 32));
+    m_messageText = MakeLabel(this, "messageText", ui::FromUtf8(kOffer), QRect(100, 62, 320, 32));
+    m_downloadText = MakeLabel(this, "downloadText", ui::FromUtf8(kDownloading), QRect(100, 102, 320, 16));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("downloadProgress"));
     m_progress->setGeometry(100, 120, 320, 16);
@@ -213,7 +208,7 @@ void UpdateDialog::OnVersionRead(const TransferOutcome& outcome, const std::stri
     m_checkCancel->setEnabled(false);
     m_animation->Stop();
     if (outcome.result != TransferResult::Complete) {
-        ui::ShowMessage(this, Text(kVersionReadFailed), MessageKind::Error);
+        ui::ShowMessage(this, ui::FromUtf8(kVersionReadFailed), MessageKind::Error);
         Close();
         return;
     }
@@ -227,7 +222,7 @@ void UpdateDialog::ShowAnswer(bool newer)
     m_phase = newer ? Phase::Offer : Phase::NoUpdate;
     m_checkCancel->hide();
     if (!newer)
-        m_messageText->setText(Text(kNoUpdate));
+        m_messageText->setText(ui::FromUtf8(kNoUpdate));
     m_messageText->show();
     m_yes->setVisible(newer);
     m_no->setVisible(newer);
@@ -300,7 +295,7 @@ void UpdateDialog::OnDownloadEnded(const TransferOutcome& outcome)
     std::error_code error;
     std::filesystem::remove(InstallPath(m_installDirectory, kDownloadFileName), error);
     if (outcome.result == TransferResult::Failed)
-        ui::ShowMessage(this, Text(kDownloadFailed), MessageKind::Error);
+        ui::ShowMessage(this, ui::FromUtf8(kDownloadFailed), MessageKind::Error);
     Close();
 }
 
@@ -313,15 +308,15 @@ void UpdateDialog::InstallDownloadedList()
     switch (outcome.result) {
     case InstallResult::Installed:
         m_installed = true;
-        ui::ShowMessage(this, Text(kInstalled), MessageKind::Information);
+        ui::ShowMessage(this, ui::FromUtf8(kInstalled), MessageKind::Information);
         break;
     case InstallResult::Damaged:
     case InstallResult::WrongVersion:
-        ui::ShowMessage(this, Text(kDownloadFailed), MessageKind::Error);
+        ui::ShowMessage(this, ui::FromUtf8(kDownloadFailed), MessageKind::Error);
         break;
     case InstallResult::NotReplaced:
-        ui::ShowMessage(this, Text(kOldListNotReplaced), MessageKind::Error);
-        ui::ShowMessage(this, Text(kInstalledWithError), MessageKind::Information);
+        ui::ShowMessage(this, ui::FromUtf8(kOldListNotReplaced), MessageKind::Error);
+        ui::ShowMessage(this, ui::FromUtf8(kInstalledWithError), MessageKind::Information);
         break;
     }
     Close();
@@ -344,7 +339,7 @@ void UpdateDialog::AskToCancel()
     m_animation->Stop();
     m_worker->Pause();
     m_asking = true;
-    const bool cancel = ui::ShowMessage(this, Text(kConfirmCancel), MessageKind::Question) == kAnswerYes;
+    const bool cancel = ui::ShowMessage(this, ui::FromUtf8(kConfirmCancel), MessageKind::Question) == kAnswerYes;
     m_asking = false;
     if (cancel) {
         m_cancelConfirmed = true;

@@ -19,6 +19,7 @@
 #include "FtpTestServer.h"
 #include "engine/StopSignal.h"
 #include "ui/MessageDialog.h"
+#include "ui/QtText.h"
 #include "update/UpdateAnimation.h"
 #include "update/UpdateDialog.h"
 #include "update/UpdateTexts.h"
@@ -37,11 +38,6 @@ namespace {
 
 const std::vector<std::pair<std::string, int>> kOldWords = {{"ALTWORT", 1}, {"REGAL", 1}};
 const std::vector<std::pair<std::string, int>> kNewWords = {{"NEUWORT", 1}, {"GLARE", 1}};
-
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // One dialog on one server, with the download folder of a test.
 class DialogRun {
@@ -119,7 +115,7 @@ private Q_SLOTS:
             QVERIFY(run.Control<UpdateAnimation>("updateAnimation")->IsRunning());
             QTRY_COMPARE(run.dialog->CurrentPhase(), UpdateDialog::Phase::NoUpdate);
             QVERIFY(run.messages.Messages().isEmpty());
-            QCOMPARE(run.Control<QLabel>("messageText")->text(), Text(kNoUpdate));
+            QCOMPARE(run.Control<QLabel>("messageText")->text(), ui::FromUtf8(kNoUpdate));
             QVERIFY(run.Shown("messageText") && run.Shown("finishButton"));
             QVERIFY(!run.Shown("checkCancelButton") && !run.Shown("yesButton") && !run.Shown("noButton"));
             QVERIFY(run.Control<QPushButton>("finishButton")->isDefault());
@@ -147,7 +143,7 @@ private Q_SLOTS:
         run.server.WriteVersionFile(server.toStdString() + "\n");
         run.Open(local.toLatin1().toStdString());
         QTRY_COMPARE(run.dialog->CurrentPhase(), UpdateDialog::Phase::Offer);
-        QCOMPARE(run.Control<QLabel>("messageText")->text(), Text(kOffer));
+        QCOMPARE(run.Control<QLabel>("messageText")->text(), ui::FromUtf8(kOffer));
         QVERIFY(run.Shown("yesButton") && run.Shown("noButton") && !run.Shown("finishButton"));
         QVERIFY(run.Control<QPushButton>("yesButton")->isDefault());
         QTest::mouseClick(run.Control<QPushButton>("noButton"), Qt::LeftButton);
@@ -162,7 +158,7 @@ private Q_SLOTS:
             run.server.WriteVersionFile(line);
             run.Open("2.9");
             QTRY_COMPARE(run.dialog->CurrentPhase(), UpdateDialog::Phase::NoUpdate);
-            QCOMPARE(run.messages.Texts(), QStringList{Text(kVersionMalformed)});
+            QCOMPARE(run.messages.Texts(), QStringList{ui::FromUtf8(kVersionMalformed)});
             QCOMPARE(run.messages.Messages().first().kind, MessageKind::Error);
         }
     }
@@ -180,7 +176,7 @@ private Q_SLOTS:
                 run.server.RemoveVersionFile();
             run.Open("2.9");
             QTRY_VERIFY(!run.dialog->isVisible());
-            QCOMPARE(run.messages.Texts(), QStringList{Text(kVersionReadFailed)});
+            QCOMPARE(run.messages.Texts(), QStringList{ui::FromUtf8(kVersionReadFailed)});
         }
     }
 
@@ -206,7 +202,7 @@ private Q_SLOTS:
             QTRY_COMPARE(run.dialog->CurrentPhase(), UpdateDialog::Phase::Offer);
             QTest::mouseClick(run.Control<QPushButton>("yesButton"), Qt::LeftButton);
             QTRY_VERIFY(!run.dialog->isVisible());
-            QCOMPARE(run.messages.Texts(), QStringList{Text(kInstalled)});
+            QCOMPARE(run.messages.Texts(), QStringList{ui::FromUtf8(kInstalled)});
             QVERIFY(run.dialog->ListInstalled());
             QCOMPARE(run.dialog->result(), int(QDialog::Accepted));
             QCOMPARE(run.VersionOf(run.Installed()), std::string("2.10"));
@@ -240,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(run.dialog->CurrentPhase(), UpdateDialog::Phase::Downloading);
         QVERIFY(run.Shown("downloadProgress") && run.Shown("downloadText") && run.Shown("downloadCancelButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!run.dialog->isVisible(), 10000);
-        QCOMPARE(run.messages.Texts(), QStringList{Text(kDownloadFailed)});
+        QCOMPARE(run.messages.Texts(), QStringList{ui::FromUtf8(kDownloadFailed)});
         QVERIFY(!run.dialog->ListInstalled());
         QCOMPARE(run.VersionOf(run.Installed()), std::string("2.9"));
         QVERIFY(!std::filesystem::exists(run.Download()));
@@ -262,7 +258,7 @@ private Q_SLOTS:
         // "&Nein": the download goes on.
         run.messages.QueueAnswer(kAnswerNo);
         QTest::mouseClick(run.Control<QPushButton>("downloadCancelButton"), Qt::LeftButton);
-        QCOMPARE(run.messages.Texts(), QStringList{Text(kConfirmCancel)});
+        QCOMPARE(run.messages.Texts(), QStringList{ui::FromUtf8(kConfirmCancel)});
         QCOMPARE(run.messages.Messages().first().kind, MessageKind::Question);
         QTest::qWait(300);
         QCOMPARE(run.dialog->CurrentPhase(), UpdateDialog::Phase::Downloading);
@@ -306,7 +302,7 @@ private Q_SLOTS:
         const UpdateHost host{store, settings, folder.filePath("wordlist.dat").toStdString(), folder.path().toStdString()};
         QVERIFY(!RunWordListUpdate(nullptr, host));
         OverrideConnectionCheck({});
-        QCOMPARE(messages.Texts(), QStringList{Text(kNoConnection)});
+        QCOMPARE(messages.Texts(), QStringList{ui::FromUtf8(kNoConnection)});
     }
 
     // From the main window: the list in the user's folder wins from then on,
@@ -334,7 +330,7 @@ private Q_SLOTS:
         WhenDialog([](UpdateDialog& d) { return d.CurrentPhase() == UpdateDialog::Phase::Offer; },
                    [](UpdateDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("yesButton"), Qt::LeftButton); });
         window.Window().CheckForWordListUpdate(&window.Window());
-        QCOMPARE(messages.Texts(), QStringList{Text(kInstalled)});
+        QCOMPARE(messages.Texts(), QStringList{ui::FromUtf8(kInstalled)});
         QVERIFY(std::filesystem::exists((userFolder + QStringLiteral("/wordlist.dat")).toStdString()));
         QCOMPARE(window.Window().Store().GetEntryCount(), 0);
 
