@@ -21,6 +21,7 @@
 #include "settings/QtSettingsStore.h"
 #include "wordlist/WordListLoader.h"
 #include "wordlist/WordStore.h"
+#include "ui/WindowPicture.h"
 
 using namespace quirlbax;
 
@@ -30,17 +31,6 @@ class FixedClock final : public Clock {
 public:
     std::int64_t NowSeconds() override { return 1700000000; }
 };
-
-bool Save(QWidget& window, const QString& output)
-{
-    QTest::qWait(100);
-    if (!window.grab().save(output)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(output));
-    return true;
-}
 
 void Click(QWidget& window, const QString& name)
 {
@@ -65,7 +55,7 @@ bool Hangman(const WordStore& store, SettingsStore& settings, Clock& clock, cons
             Click(dialog, QStringLiteral("letter") + QChar::fromLatin1(c));
             ++misses;
         }
-    return Save(dialog, output);
+    return ui::SaveWindowPicture(dialog, output);
 }
 
 // A game under way: a few words found, the next one half laid out.
@@ -86,7 +76,7 @@ bool Silbenjagd(const WordStore& store, SettingsStore& settings, Clock& clock, c
     }
     if (open.size() > 5)
         QTest::keyClicks(entry, QString::fromLatin1(open[5].substr(0, 2)));
-    return Save(dialog, output);
+    return ui::SaveWindowPicture(dialog, output);
 }
 
 }  // namespace

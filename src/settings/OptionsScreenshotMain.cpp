@@ -18,6 +18,7 @@
 #include "settings/QtSettingsStore.h"
 #include "ui/QtTranslations.h"
 #include "wordlist/WordStore.h"
+#include "ui/WindowPicture.h"
 
 using namespace quirlbax;
 
@@ -50,13 +51,8 @@ int main(int argc, char** argv)
     };
     for (const auto& [page, name] : pages) {
         dialog.ShowPage(page);
-        QTest::qWait(50);
-        const QString output = folder.filePath(QString::fromLatin1(name));
-        if (!dialog.grab().save(output)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        if (!ui::SaveWindowPicture(dialog, folder.filePath(QString::fromLatin1(name)), 50))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(output));
     }
     // Nothing is confirmed: the temporary settings go with their folder.
     dialog.hide();

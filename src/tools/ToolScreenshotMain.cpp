@@ -28,22 +28,12 @@
 #include "ui/IndicatorButton.h"
 #include "wordlist/WordListLoader.h"
 #include "wordlist/WordStore.h"
+#include "ui/WindowPicture.h"
 
 using namespace quirlbax;
 using namespace quirlbax::ui;
 
 namespace {
-
-bool Save(QWidget& window, const QString& path)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    QTest::qWait(100);
-    const bool saved = window.grab().save(path);
-    std::printf("%s\n", qPrintable(path));
-    return saved;
-}
 
 }  // namespace
 
@@ -72,13 +62,13 @@ int main(int argc, char** argv)
     QTest::keyClick(wildcard.pattern, Qt::Key_Return);
     ok = QTest::qWaitFor([&] { return wildcard.status->text().endsWith(QStringLiteral("gefunden.")); }, 10000) && ok;
     wildcard.results->SetMarks(0, 3, {0, 1, 2});
-    ok = Save(wildcard, folder.filePath(QStringLiteral("wildcard-search.png"))) && ok;
+    ok = SaveWindowPicture(wildcard, folder.filePath(QStringLiteral("wildcard-search.png"))) && ok;
 
     WordLookupDialog lookup(context, QStringLiteral("PARIS"), nullptr);
     lookup.show();
     QTest::mouseClick(lookup.searchButton, Qt::LeftButton);
     ok = QTest::qWaitFor([&] { return !lookup.word->isReadOnly(); }, 10000) && ok;
-    ok = Save(lookup, folder.filePath(QStringLiteral("word-lookup.png"))) && ok;
+    ok = SaveWindowPicture(lookup, folder.filePath(QStringLiteral("word-lookup.png"))) && ok;
 
     CategoryLookupDialog category(context, nullptr);
     category.resize(480, 480);
@@ -87,7 +77,7 @@ int main(int argc, char** argv)
     QTest::mouseClick(category.categories[4], Qt::LeftButton);
     QTest::mouseClick(category.searchButton, Qt::LeftButton);
     ok = QTest::qWaitFor([&] { return category.searchButton->isEnabled(); }, 10000) && ok;
-    ok = Save(category, folder.filePath(QStringLiteral("category-lookup.png"))) && ok;
+    ok = SaveWindowPicture(category, folder.filePath(QStringLiteral("category-lookup.png"))) && ok;
 
     // The result list search over the main window after a real search.
     QTemporaryDir settingsFolder;
@@ -109,7 +99,7 @@ int main(int argc, char** argv)
     QTest::mouseClick(search->searchButton, Qt::LeftButton);
     ok = QTest::qWaitFor([&] { return !search->IsSearching(); }, 10000) && ok;
     QTest::qWait(100);
-    ok = Save(*search, folder.filePath(QStringLiteral("result-search.png"))) && ok;
+    ok = SaveWindowPicture(*search, folder.filePath(QStringLiteral("result-search.png"))) && ok;
     search->raise();
     ok = window.grab().save(folder.filePath(QStringLiteral("result-search-marks.png"))) && ok;
     return ok ? 0 : 1;

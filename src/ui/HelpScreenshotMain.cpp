@@ -23,33 +23,20 @@
 #include "ui/SplashWindow.h"
 #include "wordlist/WordListLoader.h"
 #include "wordlist/WordStore.h"
+#include "ui/WindowPicture.h"
 
 using namespace quirlbax;
 
 namespace {
 
-bool Save(QWidget& window, const QDir& folder, const char* name)
-{
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    QTest::qWait(100);
-    const QString output = folder.filePath(QString::fromLatin1(name));
-    if (!window.grab().save(output)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(output));
-    return true;
-}
-
 bool Viewer(const QDir& folder)
 {
     ui::FileViewerDialog viewer(QString::fromStdString(FindDataDirectory()), nullptr);
     viewer.show();
-    if (!Save(viewer, folder, "file-viewer.png"))
+    if (!ui::SaveWindowPicture(viewer, folder.filePath(QStringLiteral("file-viewer.png"))))
         return false;
     viewer.findChild<QPushButton*>(QStringLiteral("manualButton"))->click();
-    return Save(viewer, folder, "file-viewer-manual.png");
+    return ui::SaveWindowPicture(viewer, folder.filePath(QStringLiteral("file-viewer-manual.png")));
 }
 
 bool About(const QDir& folder)
@@ -63,13 +50,13 @@ bool About(const QDir& folder)
     }
     ui::AboutDialog about(ui::FromCp1252(store.GetWordListVersion()), nullptr);
     about.show();
-    return Save(about, folder, "about.png");
+    return ui::SaveWindowPicture(about, folder.filePath(QStringLiteral("about.png")));
 }
 
 bool Splash(const QDir& folder)
 {
     ui::SplashWindow* splash = ui::SplashWindow::ShowOver(nullptr, std::chrono::minutes(1));
-    const bool saved = Save(*splash, folder, "splash.png");
+    const bool saved = ui::SaveWindowPicture(*splash, folder.filePath(QStringLiteral("splash.png")));
     splash->close();
     return saved;
 }

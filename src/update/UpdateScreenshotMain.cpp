@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "ui/MessageDialog.h"
+#include "ui/WindowPicture.h"
 #include "update/UpdateDialog.h"
 
 using namespace quirlbax;
@@ -33,14 +34,8 @@ bool WaitFor(const std::function<bool()>& condition)
 
 bool Save(UpdateDialog& dialog, const QString& folder, const char* name)
 {
-    QTest::qWait(120);  // a frame of the animation further, and everything painted
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
-    if (!dialog.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
+    // 120 ms: a frame of the animation further, and everything painted.
+    return ui::SaveWindowPicture(dialog, QDir(folder).filePath(QString::fromLatin1(name)), 120);
 }
 
 }  // namespace
