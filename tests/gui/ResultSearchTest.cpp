@@ -71,6 +71,19 @@ private:
         QTest::keyClick(dialog->searchText, Qt::Key_Delete);
         TypeText(dialog->searchText, text);
     }
+    // The main window over lines that keep a wildcard search busy for
+    // seconds, and its result list search started on them.
+    std::pair<MainWindow*, ResultSearchDialog*> StartSlowSearch(bool keepOpen)
+    {
+        m_fixture->SetNumber("Search", "Wildcard", 1);
+        if (keepOpen)
+            m_fixture->SetNumber("Search", "Hold", 1);
+        MainWindow& window = Open(SlowLines(20000));
+        ResultSearchDialog* dialog = OpenSearch(window);
+        Type(dialog, kSlowPattern);
+        QTest::mouseClick(dialog->searchButton, Qt::LeftButton);
+        return {&window, dialog};
+    }
     QStringList Marked() const
     {
         QStringList marked;
@@ -186,12 +199,7 @@ private Q_SLOTS:
 
     void closingDuringASearchWithKeepOpenStops()
     {
-        m_fixture->SetNumber("Search", "Wildcard", 1);
-        m_fixture->SetNumber("Search", "Hold", 1);
-        MainWindow& window = Open(SlowLines(20000));
-        ResultSearchDialog* dialog = OpenSearch(window);
-        Type(dialog, kSlowPattern);
-        QTest::mouseClick(dialog->searchButton, Qt::LeftButton);
+        auto [window, dialog] = StartSlowSearch(true);
         QVERIFY(dialog->IsSearching());
         QTest::mouseClick(dialog->closeButton, Qt::LeftButton);
         QVERIFY(!dialog->IsSearching());
@@ -203,16 +211,12 @@ private Q_SLOTS:
         QCOMPARE(dialog->status->text(), QStringLiteral("Suche abgebrochen."));
         // Closed again with nothing running, it goes.
         QTest::mouseClick(dialog->closeButton, Qt::LeftButton);
-        QTRY_VERIFY(!window.ResultSearch());
+        QTRY_VERIFY(!window->ResultSearch());
     }
 
     void closingDuringASearchWithoutKeepOpenCloses()
     {
-        m_fixture->SetNumber("Search", "Wildcard", 1);
-        MainWindow& window = Open(SlowLines(20000));
-        QPointer<ResultSearchDialog> dialog = OpenSearch(window);
-        Type(dialog, kSlowPattern);
-        QTest::mouseClick(dialog->searchButton, Qt::LeftButton);
+        QPointer<ResultSearchDialog> dialog = StartSlowSearch(false).second;
         QVERIFY(dialog->IsSearching());
         dialog->close();
         QTRY_VERIFY(dialog.isNull());
@@ -223,16 +227,12 @@ private Q_SLOTS:
 
     void theMainWindowClosesItEvenWithKeepOpen()
     {
-        m_fixture->SetNumber("Search", "Wildcard", 1);
-        m_fixture->SetNumber("Search", "Hold", 1);
         MessageRecorder messages;
         FileDialogRecorder files;
-        MainWindow& window = Open(SlowLines(20000));
-        QPointer<ResultSearchDialog> dialog = OpenSearch(window);
-        Type(dialog, kSlowPattern);
-        QTest::mouseClick(dialog->searchButton, Qt::LeftButton);
+        auto [window, searching] = StartSlowSearch(true);
+        QPointer<ResultSearchDialog> dialog = searching;
         QVERIFY(dialog->IsSearching());
-        window.findChild<QAction*>(QStringLiteral("exportAction"))->trigger();
+        window->findChild<QAction*>(QStringLiteral("exportAction"))->trigger();
         QTRY_VERIFY(dialog.isNull());
     }
 
@@ -240,15 +240,10 @@ private Q_SLOTS:
     {
         m_fixture->WriteStandardList({{QStringLiteral("HAUS")}, {QStringLiteral("BAUM")}, {QStringLiteral("SAUM")},
                                       {QStringLiteral("HUB")}, {QStringLiteral("MAUS")}});
-        m_fixture->SetNumber("Search", "Wildcard", 1);
-        m_fixture->SetNumber("Search", "Hold", 1);
-        MainWindow& window = Open(SlowLines(20000));
-        ResultSearchDialog* dialog = OpenSearch(window);
-        Type(dialog, kSlowPattern);
-        QTest::mouseClick(dialog->searchButton, Qt::LeftButton);
+        auto [window, dialog] = StartSlowSearch(true);
         QVERIFY(dialog->IsSearching());
 
-        QTest::mouseClick(window.Panel().candidateMode, Qt::LeftButton);
+        QTest::mouseClick(window->Panel().candidateMode, Qt::LeftButton);
         m_fixture->TypeStartString(QStringLiteral("HAUSBAUM"));
         m_fixture->ClickStart();
         QVERIFY(m_fixture->WaitUntilIdle());
