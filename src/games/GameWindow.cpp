@@ -1,6 +1,7 @@
 #include "games/GameWindow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "games/GameSound.h"
 
@@ -18,6 +19,16 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QLabel* GameWindow::FigureLabel(const char* name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
 }
 
 void GameWindow::PlayIf(bool soundOn, int number)

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace quirlbax::ui {
 
 class GameWindow : public QDialog {
@@ -14,6 +16,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A figure of the game (a count, points, the time), in bold; name is
+    // its object name.
+    QLabel* FigureLabel(const char* name);
     // Plays number when soundOn; stopping is left to the caller.
     static void PlayIf(bool soundOn, int number);
 };

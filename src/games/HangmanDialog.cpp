@@ -65,13 +65,9 @@ void HangmanDialog::BuildWindow()
     auto* counters = new QGridLayout;
     counters->setHorizontalSpacing(8);
     auto number = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
+        QLabel* label = FigureLabel(name);
         label->setMinimumWidth(28);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
         return label;
     };
     m_round = number("roundCount");

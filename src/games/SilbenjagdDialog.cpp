@@ -81,18 +81,10 @@ void SilbenjagdDialog::BuildWindow()
     layout->setMenuBar(new QMenuBar(this));
 
     auto* counters = new QHBoxLayout;
-    auto value = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        return label;
-    };
-    m_foundCount = value("foundCount");
-    m_total = value("totalCount");
-    m_percent = value("percentText");
-    m_timeLimit = value("timeLimit");
+    m_foundCount = FigureLabel("foundCount");
+    m_total = FigureLabel("totalCount");
+    m_percent = FigureLabel("percentText");
+    m_timeLimit = FigureLabel("timeLimit");
     counters->addWidget(new QLabel(FromUtf8(t::kFound), this));
     counters->addWidget(m_foundCount);
     counters->addWidget(new QLabel(FromUtf8(t::kOf), this));
