@@ -55,8 +55,6 @@ SilbenjagdDialog::SilbenjagdDialog(const WordStore& store, SettingsStore& settin
     m_picker.Rebuild(m_store);
     m_countdownTimer.setInterval(kCountdownPollMs);
     connect(&m_countdownTimer, &QTimer::timeout, this, &SilbenjagdDialog::OnCountdownTick);
-    // The search counts as running until its result has been shown.
-    connect(m_worker, &ToolWorker::Finished, this, [this] { m_searching = false; });
 
     m_entry->setText(FromUtf8(t::kWelcomeEntry));
     ShowTiles(t::kWelcomeTiles, false);
@@ -195,7 +193,7 @@ void SilbenjagdDialog::SetUpTooltips()
     m_tooltips.SetShown(m_showTips);
 }
 
-bool SilbenjagdDialog::Searching() const { return m_searching; }
+bool SilbenjagdDialog::Searching() const { return m_worker->IsBusy(); }
 
 // ---------------------------------------------------------------------------
 // Starting a game
@@ -225,7 +223,6 @@ void SilbenjagdDialog::StartGame(const std::string& word)
     // The job owns copies of its inputs; the store outlives every game window.
     const WordStore* store = &m_store;
     const int limit = m_settings.AnagramLimit;
-    m_searching = true;
     m_worker->Start([this, store, word, limit](ToolTask& task) {
         std::optional<std::vector<std::string>> words = FindSubAnagrams(*store, word, limit, ToolStopEvent());
         if (words && !task.StopRequested())
@@ -524,7 +521,6 @@ void SilbenjagdDialog::reject()
     playGameSound(sound::kStop);
     StopCountdown();
     m_worker->Stop();
-    m_searching = false;
     SaveSilbenjagdSettings(m_settingsStore, m_settings);
     QDialog::reject();
 }

@@ -43,6 +43,7 @@ public:
     ~SilbenjagdDialog() override;
 
     const SilbenjagdGame& Game() const { return m_game; }
+    // The sub-anagram search runs, or its result is not shown yet.
     bool Searching() const;
     // Starts a game with word, as the start word dialog does.
     void StartGame(const std::string& word);
@@ -95,7 +96,6 @@ private:
     ToolWorker* m_worker;
     Tooltips m_tooltips;
     bool m_showTips;
-    bool m_searching = false;
 
     QLineEdit* m_entry = nullptr;
     QWidget* m_tileRow = nullptr;

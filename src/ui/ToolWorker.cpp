@@ -85,6 +85,7 @@ void ToolWorker::Start(std::function<void(ToolTask&)> job)
     if (m_usesToolStopEvent)
         ToolStopEvent().Reset();
     m_shared = std::make_shared<ToolTask::Shared>(this, m_usesToolStopEvent);
+    m_busy = true;
     m_thread = std::thread([shared = m_shared, job = std::move(job)] {
         ToolTask task(shared);
         bool failed = false;
@@ -100,7 +101,10 @@ void ToolWorker::Start(std::function<void(ToolTask&)> job)
         }
         // Ended first, so that the window no longer sees the job running when
         // Finished arrives. Read on the window's thread, where the receiver is cut off.
-        task.Post([shared, failed] { Q_EMIT shared->receiver->Finished(failed); });
+        task.Post([shared, failed] {
+            shared->receiver->m_busy = false;
+            Q_EMIT shared->receiver->Finished(failed);
+        });
     });
 }
 
@@ -114,6 +118,7 @@ bool ToolWorker::IsRunning() const
 
 bool ToolWorker::Stop(std::chrono::milliseconds timeout)
 {
+    m_busy = false;
     if (!m_shared)
         return true;
     bool ended;

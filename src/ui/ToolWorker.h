@@ -54,6 +54,10 @@ public:
     // new thread. An exception that leaves job ends it as failed.
     void Start(std::function<void(ToolTask&)> job);
     bool IsRunning() const;
+    // Running, or with reports still on their way: true from Start until
+    // Finished has been sent or the job was stopped. What a window asks
+    // before it treats the job's result as shown.
+    bool IsBusy() const { return m_busy; }
     // Sets the tool stop event, waits at most timeout for the job to end and
     // cuts it off either way. True when it ended in time.
     bool Stop(std::chrono::milliseconds timeout = kCloseWait);
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<ToolTask::Shared> m_shared;
     std::thread m_thread;
     bool m_usesToolStopEvent;
+    bool m_busy = false;  // only touched on the window's thread
 };
 
 }  // namespace quirlbax::ui

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 #include "engine/StopSignal.h"
 #include "ui/ToolWorker.h"
@@ -28,7 +29,12 @@ private Q_SLOTS:
             for (int i = 0; i < 100 && !task.StopRequested(); ++i)
                 task.Post([received, i] { received->append(i); });
         });
+        // The job's thread ends before its reports are shown: busy until then.
+        while (worker->IsRunning())
+            std::this_thread::sleep_for(1ms);
+        QVERIFY(worker->IsBusy());
         QVERIFY(finished.wait(5000));
+        QVERIFY(!worker->IsBusy());
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(received->size(), 100);
         QVERIFY(std::is_sorted(received->begin(), received->end()));
@@ -54,6 +60,7 @@ private Q_SLOTS:
         QTRY_VERIFY(*tests > 10);
         QVERIFY(worker->Stop());
         QVERIFY(!worker->IsRunning());
+        QVERIFY(!worker->IsBusy());
         QCoreApplication::processEvents();
         QTest::qWait(20);
         QVERIFY(*received >= 0);
